@@ -1,0 +1,89 @@
+#include "cli/cli.h"
+
+#include <algorithm>
+#include <ostream>
+
+namespace gw::cli {
+
+const Dictionary* Context::Dict() {
+  if (!tried_) {
+    tried_ = true;
+    dict_ = Dictionary::Load(dict_path);
+    if (!dict_) err << "gridwright-cli: cannot read dictionary " << dict_path << "\n";
+  }
+  return dict_ ? &*dict_ : nullptr;
+}
+
+const std::vector<Command>& Commands() {
+  static const std::vector<Command> commands = {
+      {"lookup", "lookup WORD", CmdLookup},
+      {"words", "words", CmdWords},
+  };
+  return commands;
+}
+
+std::optional<std::string> TakeOption(std::vector<std::string>& args, const std::string& name,
+                                      bool& missing) {
+  const auto it = std::find(args.begin(), args.end(), name);
+  if (it == args.end()) return std::nullopt;
+  if (it + 1 == args.end()) {
+    missing = true;
+    args.erase(it);
+    return std::nullopt;
+  }
+  std::string value = *(it + 1);
+  args.erase(it, it + 2);
+  return value;
+}
+
+bool TakeFlag(std::vector<std::string>& args, const std::string& name) {
+  const auto it = std::find(args.begin(), args.end(), name);
+  if (it == args.end()) return false;
+  args.erase(it);
+  return true;
+}
+
+namespace {
+
+void PrintUsage(std::ostream& err) {
+  err << "usage: gridwright-cli [--dict FILE] [--json] COMMAND ARGUMENTS\ncommands:\n";
+  for (const Command& command : Commands()) err << "  " << command.usage << "\n";
+}
+
+const Command* FindCommand(const std::string& name) {
+  for (const Command& command : Commands())
+    if (name == command.name) return &command;
+  return nullptr;
+}
+
+}  // namespace
+
+int UsageError(Context& ctx, const std::string& message) {
+  ctx.err << "gridwright-cli: " << message << "\n";
+  return kUsage;
+}
+
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+        const std::string& default_dict) {
+  std::vector<std::string> rest = args;
+  bool missing = false;
+  const std::optional<std::string> dict = TakeOption(rest, "--dict", missing);
+  const bool json = TakeFlag(rest, "--json");
+  const std::optional<std::string> sort = TakeOption(rest, "--sort", missing);
+  if (missing || rest.empty() || rest.front() == "--help") {
+    if (missing) err << "gridwright-cli: an option is missing its value\n";
+    PrintUsage(err);
+    return kUsage;
+  }
+  const Command* command = FindCommand(rest.front());
+  if (command == nullptr) {
+    err << "gridwright-cli: unknown command " << rest.front() << "\n";
+    PrintUsage(err);
+    return kUsage;
+  }
+  rest.erase(rest.begin());
+  Context ctx{std::move(rest), dict.value_or(default_dict), json, sort, out, err};
+  return command->run(ctx);
+}
+
+}  // namespace gw::cli

@@ -1,0 +1,47 @@
+#pragma once
+// The board's contents: 15x15 cell texts, addressed by (column, row). The
+// window shows this model; files, imports and the credits write it.
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "core/premium_layout.h"
+
+namespace gw {
+
+// A cell is empty when its text, trimmed of characters with codes 0 to 32, is
+// empty. Scoring, pattern reading and painting all use this one rule.
+bool IsEmptyCellText(std::string_view text);
+
+using BoardRow = std::array<std::string, kBoardSize>;
+
+class BoardModel {
+ public:
+  const std::string& Cell(int column, int row) const { return rows_[Index(row)][Index(column)]; }
+  void SetCell(int column, int row, std::string text) { rows_[Index(row)][Index(column)] = std::move(text); }
+  bool IsEmpty(int column, int row) const { return IsEmptyCellText(Cell(column, row)); }
+
+  const BoardRow& Row(int row) const { return rows_[Index(row)]; }
+  void SetRow(int row, BoardRow cells) { rows_[Index(row)] = std::move(cells); }
+
+  // Every cell back to the empty text.
+  void Clear();
+
+  bool operator==(const BoardModel&) const = default;
+
+ private:
+  static size_t Index(int i) { return static_cast<size_t>(i); }
+  std::array<BoardRow, kBoardSize> rows_{};
+};
+
+// The selection rectangle of cells: Left, Top, Right, Bottom (inclusive).
+struct Selection {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  bool operator==(const Selection&) const = default;
+};
+
+}  // namespace gw
