@@ -1,0 +1,24 @@
+#pragma once
+// One row of the results list, as every search produces it.
+#include <string>
+
+namespace gw {
+
+enum RowImage : int {
+  kSortDown = 0,      // header arrow for sort state 0
+  kSortUp = 1,        // header arrow for sort state 1
+  kWholeRack = 2,     // a rack-search word as long as the whole rack text
+  kWord = 3,          // any other rack-search or pattern-inspection word
+  kAcrossWord = 4,    // attached inspection, a word across
+  kDownWord = 5,      // attached inspection, a word down
+};
+
+struct ResultRow {
+  std::string word;  // the caption
+  int points = 0;
+  int length = 0;
+  int image = kWord;
+  bool operator==(const ResultRow&) const = default;
+};
+
+}  // namespace gw

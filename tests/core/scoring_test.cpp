@@ -1,0 +1,53 @@
+#include "core/scoring.h"
+
+#include <gtest/gtest.h>
+
+namespace gw {
+namespace {
+
+TEST(Scoring, LetterValue) {
+  EXPECT_EQ(LetterValue('A'), 1);
+  EXPECT_EQ(LetterValue('Q'), 10);
+  EXPECT_EQ(LetterValue('Z'), 10);
+  EXPECT_EQ(LetterValue('K'), 5);
+  EXPECT_EQ(LetterValue('a'), 0);
+  EXPECT_EQ(LetterValue('#'), 0);
+  EXPECT_EQ(LetterValue('\xC1'), 0);
+}
+
+struct ScoreCase {
+  const char* name;
+  std::vector<std::pair<std::pair<int, int>, std::string>> cells;  // (column, row) -> text
+  int row, column;
+  std::string word;
+  int direction;
+  int expected;
+};
+
+TEST(Scoring, ScoreWord) {
+  const ScoreCase cases[] = {
+      {"CAT on the corner", {}, 0, 0, "CAT", kAcross, 15},
+      {"corner already taken", {{{0, 0}, "C"}}, 0, 0, "CAT", kAcross, 5},
+      {"DOG down on a double letter", {}, 0, 3, "DOG", kDown, 7},
+      {"two triple words", {}, 0, 0, "AAAAAAAA", kAcross, 9 * (8 + 1)},
+      {"one triple word taken", {{{7, 0}, "H"}}, 0, 0, "AAAAAAAA", kAcross, 3 * (8 + 1)},
+      {"two double words and two triple letters", {}, 1, 1, "AAAAAAAAAAAAA", kAcross, 4 * (13 + 4)},
+      {"a spaces-only cell is empty", {{{0, 0}, "  "}}, 0, 0, "CAT", kAcross, 15},
+      {"lower case scores nothing", {}, 0, 0, "cat", kAcross, 0},
+      {"blank in a premium", {}, 0, 0, "cAT", kAcross, 6},
+      {"no position", {{{0, 0}, "Z"}}, 5, 5, "QUIZ", kNoPosition, 22},
+      {"unknown direction", {}, 0, 0, "QUIZ", 3, 0},
+      {"empty word", {}, 0, 0, "", kAcross, 0},
+      {"centre scores plain", {}, 7, 7, "A", kAcross, 1},
+      {"value from the word, not the cell", {{{0, 0}, "Q"}}, 0, 0, "A", kAcross, 1},
+      {"past the edge counts face value", {}, 4, 13, "ZZZ", kAcross, 30},
+  };
+  for (const ScoreCase& c : cases) {
+    BoardModel board;
+    for (const auto& [cell, text] : c.cells) board.SetCell(cell.first, cell.second, text);
+    EXPECT_EQ(ScoreWord(board, c.row, c.column, c.word, c.direction), c.expected) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace gw
