@@ -1,0 +1,91 @@
+#include "cli/output.h"
+
+#include <cstdio>
+#include <optional>
+#include <ostream>
+
+#include "core/result_sort.h"
+
+namespace gw::cli {
+namespace {
+
+struct SortSpec {
+  int column = kWordColumn;
+  int state = 1;  // a first header click sorts descending
+};
+
+std::optional<SortSpec> ParseSort(const std::string& spec) {
+  const size_t colon = spec.find(':');
+  const std::string column = spec.substr(0, colon);
+  const std::string order = colon == std::string::npos ? "desc" : spec.substr(colon + 1);
+  SortSpec out;
+  if (column == "word") out.column = kWordColumn;
+  else if (column == "points") out.column = kPointsColumn;
+  else if (column == "length") out.column = kLengthColumn;
+  else return std::nullopt;
+  if (order == "asc") out.state = 0;
+  else if (order == "desc") out.state = 1;
+  else return std::nullopt;
+  return out;
+}
+
+}  // namespace
+
+std::string JsonString(std::string_view text) {
+  std::string out = "\"";
+  for (char ch : text) {
+    const auto code = static_cast<unsigned char>(ch);
+    if (ch == '"' || ch == '\\') {
+      out += '\\';
+      out += ch;
+    } else if (code < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", code);
+      out += escaped;
+    } else if (code >= 0x80) {
+      out += static_cast<char>(0xC0 | (code >> 6));
+      out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+      out += ch;
+    }
+  }
+  return out + "\"";
+}
+
+int PrintRows(Context& ctx, std::vector<ResultRow> rows, const std::string& status) {
+  if (ctx.sort) {
+    const std::optional<SortSpec> spec = ParseSort(*ctx.sort);
+    if (!spec) return UsageError(ctx, "--sort takes word, points or length, optionally with :asc or :desc");
+    SortRows(rows, spec->column, spec->state);
+  }
+  if (ctx.json) {
+    ctx.out << "{\"status\": " << JsonString(status) << ", \"rows\": [";
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const ResultRow& row = rows[i];
+      ctx.out << (i == 0 ? "" : ", ") << "{\"word\": " << JsonString(row.word) << ", \"points\": " << row.points
+              << ", \"length\": " << row.length << ", \"image\": " << row.image << "}";
+    }
+    ctx.out << "]}\n";
+    return kDone;
+  }
+  std::string text;
+  for (const ResultRow& row : rows)
+    text += row.word + '\t' + std::to_string(row.points) + '\t' + std::to_string(row.length) + '\t' +
+            std::to_string(row.image) + '\n';
+  ctx.out << text;
+  if (!status.empty()) ctx.err << status << "\n";
+  return kDone;
+}
+
+std::string BoardJson(const BoardModel& board) {
+  std::string out = "{\"cells\": [";
+  for (int row = 0; row < kBoardSize; ++row) {
+    out += row == 0 ? "[" : ", [";
+    for (int column = 0; column < kBoardSize; ++column)
+      out += (column == 0 ? "" : ", ") + JsonString(board.Cell(column, row));
+    out += "]";
+  }
+  return out + "]}\n";
+}
+
+}  // namespace gw::cli
