@@ -1,13 +1,14 @@
 #include "core/dictionary.h"
 
+#include <algorithm>
 #include <fstream>
-#include <sstream>
 
 namespace gw {
 
 std::vector<std::string> SplitLines(std::string_view bytes) {
   bytes = bytes.substr(0, bytes.find('\0'));
   std::vector<std::string> lines;
+  lines.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
   size_t begin = 0;
   while (begin < bytes.size()) {
     const size_t end = bytes.find_first_of("\r\n", begin);
@@ -26,10 +27,11 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
 std::optional<std::string> ReadWholeFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
+  std::string bytes;
+  char buffer[1 << 16];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) bytes.append(buffer, static_cast<size_t>(in.gcount()));
   if (in.bad()) return std::nullopt;
-  return std::move(bytes).str();
+  return bytes;
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {

@@ -30,9 +30,10 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // Returns false when it was stopped.
 template <class Step>
 bool WalkTokens(std::string_view text, Step&& step, PumpPacer& pacer) {
+  const Tokenizer tokenizer(kWalkDelimiters);
   int cursor = 1;
   for (;;) {
-    const TokenSpan token = NextTokenSpan(text, kWalkDelimiters, cursor);
+    const TokenSpan token = tokenizer.Next(text, cursor);
     if (token.length == 0) return true;
     step(text.substr(static_cast<size_t>(token.start - 1), static_cast<size_t>(token.length)));
     if (!pacer.Step()) return false;
