@@ -1,5 +1,6 @@
 #include "core/dictionary_text.h"
 
+#include <cstdio>
 #include <utility>
 
 #include "core/dictionary.h"
@@ -39,8 +40,32 @@ std::string WalkText(std::string bytes) {
   return bytes;
 }
 
+namespace {
+
+// The file's bytes read into one buffer of the file's size: the walk text then
+// needs no further copy. Empty optional when the file cannot be read.
+std::optional<std::string> ReadFileOnce(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return std::nullopt;
+  std::string bytes;
+  char chunk[1 << 16];
+  if (std::fseek(file, 0, SEEK_END) == 0) {
+    const long size = std::ftell(file);
+    if (size > 0) bytes.reserve(static_cast<size_t>(size));
+    std::rewind(file);
+  }
+  size_t got = 0;
+  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace
+
 std::optional<std::string> LoadWalkText(const std::string& path) {
-  std::optional<std::string> bytes = ReadWholeFile(path);
+  std::optional<std::string> bytes = ReadFileOnce(path);
   if (!bytes) return std::nullopt;
   return WalkText(std::move(*bytes));
 }
