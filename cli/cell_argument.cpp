@@ -27,8 +27,4 @@ std::optional<CellArgument> ParseCell(std::string_view text) {
   return CellArgument{column, row};
 }
 
-bool IsOption(std::string_view arg) {
-  return arg.size() > 2 && arg.substr(0, 2) == "--";
-}
-
 }  // namespace gw::cli

@@ -14,7 +14,4 @@ struct CellArgument {
 // numbers from 0 to 14 joined by one comma, nothing else.
 std::optional<CellArgument> ParseCell(std::string_view text);
 
-// Whether a command-line word looks like an option ("--name").
-bool IsOption(std::string_view arg);
-
 }  // namespace gw::cli

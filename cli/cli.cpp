@@ -61,6 +61,10 @@ bool TakeFlag(std::vector<std::string>& args, const std::string& name) {
   return true;
 }
 
+bool IsOption(const std::string& arg) {
+  return arg.size() > 2 && arg.compare(0, 2, "--") == 0;
+}
+
 namespace {
 
 void PrintUsage(std::ostream& err) {

@@ -78,6 +78,9 @@ std::optional<std::string> TakeOption(std::vector<std::string>& args, const std:
                                       bool& missing);
 // Takes "--name" out of args; whether it was there.
 bool TakeFlag(std::vector<std::string>& args, const std::string& name);
+// Whether a command-line word looks like an option ("--name"), so that an
+// option a command does not know is not taken for one of its arguments.
+bool IsOption(const std::string& arg);
 
 // Prints a usage error naming the command and returns kUsage.
 int UsageError(Context& ctx, const std::string& message);

@@ -1,7 +1,6 @@
 // The rack command: the rack search over the whole dictionary.
 #include <ostream>
 
-#include "cli/cell_argument.h"
 #include "cli/cli.h"
 #include "cli/output.h"
 #include "core/rack_search.h"
