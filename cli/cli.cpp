@@ -18,6 +18,8 @@ const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"lookup", "lookup WORD", CmdLookup},
       {"words", "words", CmdWords},
+      {"board", "board BOARD.gam", CmdBoard},
+      {"import", "import yd|nth PAGE.html", CmdImport},
   };
   return commands;
 }

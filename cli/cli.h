@@ -76,5 +76,7 @@ int UsageError(Context& ctx, const std::string& message);
 // Command handlers, one file each.
 int CmdLookup(Context& ctx);
 int CmdWords(Context& ctx);
+int CmdBoard(Context& ctx);
+int CmdImport(Context& ctx);
 
 }  // namespace gw::cli
