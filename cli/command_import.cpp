@@ -24,9 +24,12 @@ int ExitCodeOf(ImportResult result) {
       return kDone;
     case ImportResult::kBeepOnly:
       return kBeepOnly;
-    default:
-      return kAnsweredNo;
+    case ImportResult::kNotImported:
+    case ImportResult::kNoText:
+    case ImportResult::kStopped:
+      break;
   }
+  return kAnsweredNo;
 }
 
 }  // namespace
