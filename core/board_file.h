@@ -12,9 +12,9 @@
 
 namespace gw {
 
-// Files larger than this are refused unread. Fifteen rows of the longest cell
-// text an editor box takes (32,767 characters, each doubled by quoting) stay
-// below it; anything bigger is not a board.
+// Files larger than this are refused unread. A board whose 225 cells all hold
+// the longest text an editor box takes (32,767 characters, each doubled by
+// quoting) stays below it; anything bigger is not a board.
 inline constexpr std::size_t kMaxBoardFileBytes = std::size_t{16} << 20;
 
 // A whole board, or one sentence naming the file that says why there is none.

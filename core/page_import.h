@@ -26,6 +26,7 @@ std::string FindTilesTable(std::string_view page, EventPump* pump = nullptr);
 // walked; false when the pump asked to stop.
 bool FillBoardFromTags(std::string_view block, std::string_view start_marker,
                        std::string_view end_marker, BoardModel& board, EventPump* pump = nullptr);
+// The same walk, pacing the caller's pump through pacer.
 bool FillBoardFromTags(std::string_view block, std::string_view start_marker,
                        std::string_view end_marker, BoardModel& board, PumpPacer& pacer);
 
@@ -57,6 +58,7 @@ struct ImportOutcome {
 // put on it, even when the import fails.
 ImportOutcome ImportBoardPage(PageKind kind, std::string_view page, BoardModel& board,
                               EventPump* pump = nullptr);
+// The same import, pacing the caller's pump through pacer.
 ImportOutcome ImportBoardPage(PageKind kind, std::string_view page, BoardModel& board,
                               PumpPacer& pacer);
 
