@@ -36,6 +36,8 @@ const std::vector<Command>& Commands() {
       {"words", "words", CmdWords},
       {"rack", "rack RACK [--all]", CmdRack},
       {"score", "score WORD C,R across|down|none [--board BOARD.gam]", CmdScore},
+      {"board", "board BOARD.gam", CmdBoard},
+      {"import", "import yd|nth PAGE.html", CmdImport},
   };
   return commands;
 }

@@ -90,5 +90,7 @@ int CmdLookup(Context& ctx);
 int CmdWords(Context& ctx);
 int CmdRack(Context& ctx);
 int CmdScore(Context& ctx);
+int CmdBoard(Context& ctx);
+int CmdImport(Context& ctx);
 
 }  // namespace gw::cli

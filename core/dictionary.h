@@ -20,8 +20,13 @@ inline constexpr std::string_view kWalkDelimiters = "\n\r ";
 // line needs no end, and a NUL ends the text. Nothing is normalised.
 std::vector<std::string> SplitLines(std::string_view bytes);
 
-// Reads a whole file. Empty optional when it cannot be opened or read.
+// Reads a whole file. Empty optional when it cannot be opened or read (a folder
+// cannot be read).
 std::optional<std::string> ReadWholeFile(const std::string& path);
+
+// Reads the first count bytes of a file, or all of it when it is shorter. Empty
+// optional when it cannot be opened or read.
+std::optional<std::string> ReadFileUpTo(const std::string& path, size_t count);
 
 // Hands every token of text to step(std::string_view), in order, with
 // NextToken's rules and the walk delimiters, so a run of delimiters yields
