@@ -4,6 +4,7 @@
 #include "cli/cell_argument.h"
 #include "cli/cli.h"
 #include "cli/output.h"
+#include "core/board_file.h"
 #include "core/board_model.h"
 #include "core/scoring.h"
 #include "core/text_scan.h"
@@ -43,9 +44,14 @@ int CmdScore(Context& ctx) {
   if (!direction) return UsageError(ctx, "the direction is across, down or none: " + ctx.args[2]);
   if (!StaysOnBoard(*cell, word.size(), *direction))
     return UsageError(ctx, "the word runs past the edge of the board");
-  if (board_path) return UsageError(ctx, "--board not yet supported");
+  BoardModel board;
+  if (board_path) {
+    BoardFileRead read = ReadBoardFile(*board_path);
+    if (!read.board) return UsageError(ctx, read.error);
+    board = std::move(*read.board);
+  }
 
-  const int points = ScoreWord(BoardModel{}, cell->row, cell->column, word, *direction);
+  const int points = ScoreWord(board, cell->row, cell->column, word, *direction);
   if (ctx.json)
     ctx.out << "{\"word\": " << JsonString(word) << ", \"points\": " << points << "}\n";
   else

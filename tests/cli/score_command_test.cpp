@@ -30,6 +30,16 @@ TEST(CliScore, PointsOnAnEmptyBoard) {
   }
 }
 
+TEST(CliScore, PremiumsOnlyUnderEmptyCells) {
+  // C already stands on the triple-word corner: no premium there.
+  std::string rows = "C" + std::string(14, ',') + "\r\n";
+  for (int row = 1; row < 15; ++row) rows += std::string(14, ',') + "\r\n";
+  TempFile board("board.gam", rows);
+  const auto r = RunCli({"score", "CAT", "0,0", "across", "--board", board.path()});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out, "5\n");
+}
+
 TEST(CliScore, Errors) {
   TempFile board("board.gam", std::string(15 * 16, ','));
   struct Case {
@@ -48,7 +58,7 @@ TEST(CliScore, Errors) {
       {{"score", "CAT", "0,0", "sideways"}, "across, down or none"},
       {{"score", "CAT", "13,0", "across"}, "edge"},
       {{"score", "CAT", "0,13", "down"}, "edge"},
-      {{"score", "CAT", "0,0", "across", "--board", board.path()}, "--board not yet supported"},
+      {{"score", "CAT", "0,0", "across", "--board", board.path() + ".missing"}, "Cannot open file"},
   };
   for (const Case& c : cases) {
     const auto r = RunCli(c.args);
