@@ -32,7 +32,8 @@ class BoardModel {
 
  private:
   static size_t Index(int i) { return static_cast<size_t>(i); }
-  std::array<BoardRow, kBoardSize> rows_{};
+  // No "{}" initializer: clang 14 crashes on one for an array of arrays of strings.
+  std::array<BoardRow, kBoardSize> rows_;
 };
 
 // The selection rectangle of cells: Left, Top, Right, Bottom (inclusive).

@@ -4,7 +4,7 @@
 set -eu
 seconds=${1:-10}
 cd "$(dirname "$0")/.."
-command -v clang++ >/dev/null || apt-get install -y --no-install-recommends clang libclang-rt-14-dev
+./tools/install-deps.sh
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDWRIGHT_FUZZ=ON \
   -DGRIDWRIGHT_SANITIZE=ON -DGRIDWRIGHT_BUILD_APP=OFF -DGRIDWRIGHT_BUILD_TESTS=OFF -DGRIDWRIGHT_BUILD_BENCH=OFF >/dev/null
 cmake --build build-fuzz -j"$(nproc)"
