@@ -134,10 +134,22 @@ CrossPlaces ReadCrossPlaces(const BoardModel& board, const Selection& selection,
   return places;
 }
 
-bool CollectCrossCandidates(const Dictionary& dict, std::string_view cross_pattern,
-                            std::string_view rack, std::vector<std::string>& candidates,
-                            PumpPacer& pacer) {
-  return CollectPatternWords(dict, cross_pattern, rack, candidates, pacer);
+bool CollectCrossCandidates(const Dictionary& dict, const std::vector<std::string>& cross_patterns,
+                            std::string_view rack, TResultGrid& grid, PumpPacer& pacer) {
+  std::vector<PatternFit> fits;
+  for (const std::string& cross : cross_patterns) fits.emplace_back(cross, Trimmed(rack));
+  grid.assign(cross_patterns.size(), {});
+  // One walk serves every cross pattern: the walk, not the tests, is the cost.
+  return WalkTokens(
+      dict.Text(),
+      [&](std::string_view token) {
+        for (size_t k = 0; k < fits.size(); ++k) {
+          if (fits[k].Places().empty() || !fits[k].Matches(token)) continue;
+          std::string word(token);
+          if (fits[k].Supplies(word)) grid[k].push_back(std::move(word));
+        }
+      },
+      pacer);
 }
 
 bool FilterByPattern(const std::vector<std::string>& main_list, std::string_view refined_pattern,
@@ -229,11 +241,11 @@ InspectionRun InspectAttached(const Dictionary& dict, const BoardModel& board,
   }
 
   run.Show(std::string(kRefining), on_status);
-  TResultGrid candidates(places.patterns.size());
-  for (size_t k = 0; k < places.patterns.size(); ++k) {
-    if (!CollectCrossCandidates(dict, places.patterns[k], request.rack, candidates[k], pacer))
-      return stop();
-    if (candidates[k].empty()) {
+  TResultGrid candidates;
+  if (!CollectCrossCandidates(dict, places.patterns, request.rack, candidates, pacer))
+    return stop();
+  for (const std::vector<std::string>& entry : candidates) {
+    if (entry.empty()) {
       run.Show(std::string(kNoCandidates), on_status);
       return run;
     }

@@ -65,11 +65,11 @@ BoardCell PlaceCell(const Selection& selection, int direction, int place);
 CrossPlaces ReadCrossPlaces(const BoardModel& board, const Selection& selection,
                             std::string_view main_pattern, int direction);
 
-// Appends the words that fit cross_pattern with the trimmed rack, marked, in
-// dictionary order; nothing when it has no "?". False when the pump stopped it.
-bool CollectCrossCandidates(const Dictionary& dict, std::string_view cross_pattern,
-                            std::string_view rack, std::vector<std::string>& candidates,
-                            PumpPacer& pacer);
+// Fills the result grid in one dictionary walk: entry k gets the words that fit
+// cross pattern k with the trimmed rack, marked, in dictionary order. False when
+// the pump stopped it.
+bool CollectCrossCandidates(const Dictionary& dict, const std::vector<std::string>& cross_patterns,
+                            std::string_view rack, TResultGrid& grid, PumpPacer& pacer);
 
 // One filter pass for one candidate letter put into the main pattern. With "?"
 // places left in refined_pattern: appends each main word (as listed) whose

@@ -40,15 +40,15 @@ bool PatternFit::Supplies(std::string& word, int given_place) const {
   while (first < last && !needed(first)) ++first;
   while (last > first && !needed(last - 1)) --last;
 
-  std::array<int, 256> left = rack_counts_;
+  std::array<int, 256> taken{};
   int blanks = blanks_;
   std::string marked = word;
   for (size_t i = first; i < last; ++i) {
     const int place = places_[i];
     if (place == given_place) continue;
     char& letter = marked[static_cast<size_t>(place)];
-    if (left[Code(letter)] > 0) {
-      --left[Code(letter)];
+    if (taken[Code(letter)] < rack_counts_[Code(letter)]) {
+      ++taken[Code(letter)];
     } else if (blanks > 0) {
       --blanks;
       letter = BlankMark(letter);

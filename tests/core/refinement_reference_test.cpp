@@ -68,10 +68,7 @@ Setup Prepare(const Dictionary& dict, const BoardModel& board, const Selection& 
   PumpPacer pacer(nullptr);
   CollectPatternWords(dict, segment.pattern, rack, setup.main_list, pacer);
   setup.places = ReadCrossPlaces(board, selection, segment.pattern, segment.direction);
-  for (const std::string& cross : setup.places.patterns) {
-    setup.candidates.emplace_back();
-    CollectCrossCandidates(dict, cross, rack, setup.candidates.back(), pacer);
-  }
+  CollectCrossCandidates(dict, setup.places.patterns, rack, setup.candidates, pacer);
   return setup;
 }
 
