@@ -3,21 +3,41 @@
 #include <algorithm>
 #include <ostream>
 
+#include "core/dictionary_text.h"
+
 namespace gw::cli {
+
+void Context::DictError() {
+  err << "gridwright-cli: cannot read dictionary " << dict_path << "\n";
+}
 
 const Dictionary* Context::Dict() {
   if (!tried_) {
     tried_ = true;
     dict_ = Dictionary::Load(dict_path);
-    if (!dict_) err << "gridwright-cli: cannot read dictionary " << dict_path << "\n";
+    if (!dict_) DictError();
   }
   return dict_ ? &*dict_ : nullptr;
+}
+
+const std::string* Context::DictWalkText() {
+  if (dict_) return &dict_->Text();
+  if (!tried_walk_text_) {
+    tried_walk_text_ = true;
+    walk_text_ = LoadWalkText(dict_path);
+    if (!walk_text_) DictError();
+  }
+  return walk_text_ ? &*walk_text_ : nullptr;
 }
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"lookup", "lookup WORD", CmdLookup},
       {"words", "words", CmdWords},
+      {"rack", "rack RACK [--all]", CmdRack},
+      {"score", "score WORD C,R across|down|none [--board BOARD.gam]", CmdScore},
+      {"board", "board BOARD.gam", CmdBoard},
+      {"import", "import yd|nth PAGE.html", CmdImport},
   };
   return commands;
 }
@@ -41,6 +61,10 @@ bool TakeFlag(std::vector<std::string>& args, const std::string& name) {
   if (it == args.end()) return false;
   args.erase(it);
   return true;
+}
+
+bool IsOption(const std::string& arg) {
+  return arg.size() > 2 && arg.compare(0, 2, "--") == 0;
 }
 
 namespace {

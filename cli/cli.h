@@ -42,9 +42,18 @@ struct Context {
   // when it cannot be read.
   const Dictionary* Dict();
 
+  // For commands that only walk the dictionary: a text with the same walk as
+  // Dict()->Text(), read without building the list of lines. Writes the error
+  // and returns nullptr when the dictionary cannot be read.
+  const std::string* DictWalkText();
+
  private:
+  void DictError();
+
   std::optional<Dictionary> dict_;
   bool tried_ = false;
+  std::optional<std::string> walk_text_;
+  bool tried_walk_text_ = false;
 };
 
 using CommandFn = int (*)(Context&);
@@ -69,6 +78,9 @@ std::optional<std::string> TakeOption(std::vector<std::string>& args, const std:
                                       bool& missing);
 // Takes "--name" out of args; whether it was there.
 bool TakeFlag(std::vector<std::string>& args, const std::string& name);
+// Whether a command-line word looks like an option ("--name"), so that an
+// option a command does not know is not taken for one of its arguments.
+bool IsOption(const std::string& arg);
 
 // Prints a usage error naming the command and returns kUsage.
 int UsageError(Context& ctx, const std::string& message);
@@ -76,5 +88,9 @@ int UsageError(Context& ctx, const std::string& message);
 // Command handlers, one file each.
 int CmdLookup(Context& ctx);
 int CmdWords(Context& ctx);
+int CmdRack(Context& ctx);
+int CmdScore(Context& ctx);
+int CmdBoard(Context& ctx);
+int CmdImport(Context& ctx);
 
 }  // namespace gw::cli

@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 
+#include "core/board_file.h"
 #include "core/result_sort.h"
 
 namespace gw::cli {
@@ -86,6 +87,13 @@ std::string BoardJson(const BoardModel& board) {
     out += "]";
   }
   return out + "]}\n";
+}
+
+void PrintBoard(Context& ctx, const BoardModel& board) {
+  if (ctx.json)
+    ctx.out << BoardJson(board);
+  else
+    ctx.out << BoardFileBytes(board);
 }
 
 }  // namespace gw::cli

@@ -22,4 +22,8 @@ int PrintRows(Context& ctx, std::vector<ResultRow> rows, const std::string& stat
 // The {"cells": [[15 texts] x 15 rows]} document of a board.
 std::string BoardJson(const BoardModel& board);
 
+// Writes the board's file bytes, as Save As would write them, or with --json its
+// BoardJson document.
+void PrintBoard(Context& ctx, const BoardModel& board);
+
 }  // namespace gw::cli

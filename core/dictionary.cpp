@@ -1,13 +1,16 @@
 #include "core/dictionary.h"
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <memory>
 
 namespace gw {
 
 std::vector<std::string> SplitLines(std::string_view bytes) {
   bytes = bytes.substr(0, bytes.find('\0'));
   std::vector<std::string> lines;
+  lines.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
   size_t begin = 0;
   while (begin < bytes.size()) {
     const size_t end = bytes.find_first_of("\r\n", begin);
@@ -23,13 +26,26 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
   return lines;
 }
 
+std::optional<std::string> ReadFileUpTo(const std::string& path, size_t count) {
+  // stdio rather than a stream: a stream opens a folder and then reads it as an
+  // empty file, where fread reports the error.
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                             &std::fclose);
+  if (!file) return std::nullopt;
+  std::string bytes;
+  std::vector<char> chunk(64 * 1024);
+  while (bytes.size() < count) {
+    const size_t want = std::min(chunk.size(), count - bytes.size());
+    const size_t got = std::fread(chunk.data(), 1, want, file.get());
+    bytes.append(chunk.data(), got);
+    if (got < want) break;
+  }
+  if (std::ferror(file.get())) return std::nullopt;
+  return bytes;
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(bytes).str();
+  return ReadFileUpTo(path, std::numeric_limits<size_t>::max());
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {

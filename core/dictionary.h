@@ -20,8 +20,13 @@ inline constexpr std::string_view kWalkDelimiters = "\n\r ";
 // line needs no end, and a NUL ends the text. Nothing is normalised.
 std::vector<std::string> SplitLines(std::string_view bytes);
 
-// Reads a whole file. Empty optional when it cannot be opened or read.
+// Reads a whole file. Empty optional when it cannot be opened or read (a folder
+// cannot be read).
 std::optional<std::string> ReadWholeFile(const std::string& path);
+
+// Reads the first count bytes of a file, or all of it when it is shorter. Empty
+// optional when it cannot be opened or read.
+std::optional<std::string> ReadFileUpTo(const std::string& path, size_t count);
 
 // Hands every token of text to step(std::string_view), in order, with
 // NextToken's rules and the walk delimiters, so a run of delimiters yields
@@ -30,9 +35,10 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // Returns false when it was stopped.
 template <class Step>
 bool WalkTokens(std::string_view text, Step&& step, PumpPacer& pacer) {
+  const Tokenizer tokenizer(kWalkDelimiters);
   int cursor = 1;
   for (;;) {
-    const TokenSpan token = NextTokenSpan(text, kWalkDelimiters, cursor);
+    const TokenSpan token = tokenizer.Next(text, cursor);
     if (token.length == 0) return true;
     step(text.substr(static_cast<size_t>(token.start - 1), static_cast<size_t>(token.length)));
     if (!pacer.Step()) return false;

@@ -4,6 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace gw {
 namespace {
 
@@ -137,30 +141,67 @@ int FindAnyCharFrom(std::string_view text, std::string_view set, int start) {
   return ScanOutsideQuotes(text, CharSet(set), start);
 }
 
-TokenSpan NextTokenSpan(std::string_view text, std::string_view delims, int& cursor) {
+Tokenizer::Tokenizer(std::string_view delims) : usable_(!delims.empty()) {
+  // A set of more than 256 characters finds nothing, which leaves the whole
+  // rest of the text as one token.
+  if (delims.size() > 256) return;
+  for (char c : delims) kind_[static_cast<Byte>(c)] |= kDelimiter;
+  kind_[static_cast<Byte>(kQuote)] |= kQuoteMark;
+  for (int b = 0; b < 256 && special_count_ <= kMaxSpecials; ++b)
+    if (kind_[static_cast<size_t>(b)] != 0) {
+      if (special_count_ < kMaxSpecials) specials_[special_count_] = static_cast<char>(b);
+      ++special_count_;
+    }
+  for (size_t k = special_count_; k < kMaxSpecials; ++k) specials_[k] = specials_[0];
+}
+
+size_t Tokenizer::NextSpecial(const unsigned char* bytes, size_t i, size_t n) const {
+#ifdef __SSE2__
+  // Sixteen characters at a time against the few special characters of a small
+  // delimiter set (the walk's LF, CR, space and the quote).
+  if (special_count_ <= kMaxSpecials) {
+    __m128i wanted[kMaxSpecials];
+    for (size_t k = 0; k < kMaxSpecials; ++k) wanted[k] = _mm_set1_epi8(specials_[k]);
+    for (; i + 16 <= n; i += 16) {
+      const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+      __m128i hit = _mm_cmpeq_epi8(chunk, wanted[0]);
+      for (size_t k = 1; k < kMaxSpecials; ++k) hit = _mm_or_si128(hit, _mm_cmpeq_epi8(chunk, wanted[k]));
+      const auto mask = static_cast<unsigned>(_mm_movemask_epi8(hit));
+      if (mask != 0) return i + static_cast<size_t>(__builtin_ctz(mask));
+    }
+  }
+#endif
+  while (i < n && kind_[bytes[i]] == 0) ++i;
+  return i;
+}
+
+TokenSpan Tokenizer::Next(std::string_view text, int& cursor) const {
   const int length = Length(text);
-  if (cursor < 1 || cursor > length || delims.empty()) {
+  if (cursor < 1 || cursor > length || !usable_) {
     cursor = 0;
     return {};
   }
-  // FindAnyCharFrom answers 0 for a set of more than 256 characters, which
-  // leaves the whole rest as one token.
-  const bool usable = delims.size() <= 256;
-  const CharSet set(usable ? delims : std::string_view{});
-  auto find = [&](int from) { return usable && from <= length ? ScanOutsideQuotes(text, set, from) : 0; };
-  int d = find(cursor);
-  while (d != 0 && d == cursor) {
-    ++cursor;
-    d = find(cursor);
+  const auto* bytes = reinterpret_cast<const Byte*>(text.data());
+  auto i = static_cast<size_t>(cursor - 1);
+  const auto n = static_cast<size_t>(length);
+  // Leading delimiters: FindAnyCharFrom reports the cursor itself exactly when
+  // the character there is a member and not a double quote.
+  while (i < n && kind_[bytes[i]] == kDelimiter) ++i;
+  const size_t begin = i;
+  // The first delimiter outside double quotes; the quote state starts outside.
+  bool inside = false;
+  for (; (i = NextSpecial(bytes, i, n)) < n; ++i) {
+    const Byte kind = kind_[bytes[i]];
+    if (kind & kQuoteMark) inside = !inside;
+    if (!inside && (kind & kDelimiter)) break;
   }
-  if (d == 0) {
-    const TokenSpan rest{cursor, length - cursor + 1};
-    cursor = 0;
-    return rest.length > 0 ? rest : TokenSpan{};
-  }
-  const TokenSpan token{cursor, d - cursor};
-  cursor = d + 1;
-  return token;
+  const TokenSpan token{static_cast<int>(begin) + 1, static_cast<int>(i - begin)};
+  cursor = i < n ? static_cast<int>(i) + 2 : 0;
+  return token.length > 0 ? token : TokenSpan{};
+}
+
+TokenSpan NextTokenSpan(std::string_view text, std::string_view delims, int& cursor) {
+  return Tokenizer(delims).Next(text, cursor);
 }
 
 std::string NextToken(std::string_view text, std::string_view delims, int& cursor) {

@@ -39,6 +39,25 @@ struct TokenSpan {
 };
 TokenSpan NextTokenSpan(std::string_view text, std::string_view delims, int& cursor);
 
+// NextTokenSpan with the delimiter set built once, for walks over many tokens.
+class Tokenizer {
+ public:
+  explicit Tokenizer(std::string_view delims);
+  TokenSpan Next(std::string_view text, int& cursor) const;
+
+ private:
+  // Position of the first character at or after i that is a delimiter or a quote; n if none.
+  size_t NextSpecial(const unsigned char* bytes, size_t i, size_t n) const;
+
+  static constexpr std::uint8_t kDelimiter = 1;
+  static constexpr std::uint8_t kQuoteMark = 2;
+  static constexpr size_t kMaxSpecials = 4;
+  std::array<std::uint8_t, 256> kind_{};
+  std::array<char, kMaxSpecials> specials_{};
+  size_t special_count_ = 0;
+  bool usable_;
+};
+
 // The next token of text after skipping delimiters; delimiters inside double quotes
 // do not end a token. An empty result means the text is used up (cursor is then 0).
 std::string NextToken(std::string_view text, std::string_view delims, int& cursor);

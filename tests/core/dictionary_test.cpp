@@ -85,8 +85,24 @@ TEST(Dictionary, EmptyDictionaryFindsNothing) {
   EXPECT_TRUE(WalkAll(dict).empty());
 }
 
-TEST(Dictionary, LoadFailsForAMissingFile) {
+TEST(Dictionary, LoadFailsForAMissingFileOrAFolder) {
   EXPECT_FALSE(Dictionary::Load("/nonexistent/folder/twx.txt").has_value());
+  EXPECT_FALSE(Dictionary::Load(GRIDWRIGHT_SOURCE_DIR "/data").has_value());
+}
+
+TEST(Dictionary, ReadFileUpToStopsAtTheCount) {
+  const std::string path = GRIDWRIGHT_SOURCE_DIR "/data/twx.txt";
+  const std::optional<std::string> whole = ReadWholeFile(path);
+  ASSERT_TRUE(whole.has_value());
+  const struct {
+    size_t count;
+    size_t expected;
+  } cases[] = {{0, 0}, {5, 5}, {70000, 70000}, {whole->size() + 10, whole->size()}};
+  for (const auto& c : cases) {
+    const std::optional<std::string> head = ReadFileUpTo(path, c.count);
+    ASSERT_TRUE(head.has_value());
+    EXPECT_EQ(*head, whole->substr(0, c.expected)) << c.count;
+  }
 }
 
 TEST(Dictionary, LoadsTheShippedDictionary) {

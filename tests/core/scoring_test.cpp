@@ -68,3 +68,20 @@ TEST(WordRows, ImagesPointsAndLengths) {
 
 }  // namespace
 }  // namespace gw
+
+namespace gw {
+namespace {
+
+TEST(Scoring, LetterValueTable) {
+  // Every tile value, A to Z; their neighbours in the character set are worth nothing.
+  const int values[26] = {1, 3, 3, 2,  1, 4, 2, 4, 1, 8, 5, 1, 3,
+                          1, 1, 3, 10, 1, 1, 1, 1, 4, 4, 8, 4, 10};
+  for (int i = 0; i < 26; ++i)
+    EXPECT_EQ(LetterValue(static_cast<char>('A' + i)), values[i]) << char('A' + i);
+  EXPECT_EQ(LetterValue('@'), 0);
+  EXPECT_EQ(LetterValue('['), 0);
+  EXPECT_EQ(LetterValue('z'), 0);
+}
+
+}  // namespace
+}  // namespace gw

@@ -128,6 +128,45 @@ TEST(TextScan, NextToken) {
   for (const Case& c : cases) EXPECT_EQ(Tokens(c.text, c.delims, c.cursor), c.steps) << c.text;
 }
 
+// NextToken written literally in terms of FindAnyCharFrom, as the reference.
+std::string ReferenceNextToken(std::string_view text, std::string_view delims, int& cursor) {
+  const int length = static_cast<int>(text.size());
+  if (cursor < 1 || cursor > length || delims.empty()) {
+    cursor = 0;
+    return {};
+  }
+  int d = FindAnyCharFrom(text, delims, cursor);
+  while (d != 0 && d == cursor) d = FindAnyCharFrom(text, delims, ++cursor);
+  if (d == 0) {
+    std::string rest = cursor <= length ? std::string(text.substr(static_cast<size_t>(cursor - 1))) : "";
+    cursor = 0;
+    return rest;
+  }
+  std::string token(text.substr(static_cast<size_t>(cursor - 1), static_cast<size_t>(d - cursor)));
+  cursor = d + 1;
+  return token;
+}
+
+TEST(TextScan, NextTokenAgreesWithItsDefinition) {
+  const std::string alphabet = "AB \r\n\"";
+  const std::string delim_sets[] = {std::string(kDelims), " ", "\"", "A\"", std::string(257, ' '), "AB \r"};
+  unsigned seed = 99;
+  auto next = [&](unsigned range) { return seed = seed * 1103515245u + 12345u, (seed >> 16) % range; };
+  for (int round = 0; round < 4000; ++round) {
+    std::string text(next(100), 'A');
+    for (char& c : text) c = alphabet[next(static_cast<unsigned>(alphabet.size()))];
+    const std::string& delims = delim_sets[next(6)];
+    int cursor = static_cast<int>(next(4));
+    int reference_cursor = cursor;
+    for (int step = 0; step < 50; ++step) {
+      const std::string token = NextToken(text, delims, cursor);
+      ASSERT_EQ(token, ReferenceNextToken(text, delims, reference_cursor)) << text;
+      ASSERT_EQ(cursor, reference_cursor) << text;
+      if (token.empty()) break;
+    }
+  }
+}
+
 TEST(TextScan, FindMasked) {
   struct Case {
     std::string text, sought;

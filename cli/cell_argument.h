@@ -1,0 +1,17 @@
+#pragma once
+// Board cells on the command line: COLUMN,ROW with both in 0-14.
+#include <optional>
+#include <string_view>
+
+namespace gw::cli {
+
+struct CellArgument {
+  int column = 0;
+  int row = 0;
+};
+
+// The cell named by text ("7,14"); empty optional unless it is two decimal
+// numbers from 0 to 14 joined by one comma, nothing else.
+std::optional<CellArgument> ParseCell(std::string_view text);
+
+}  // namespace gw::cli

@@ -1,0 +1,131 @@
+#include "core/rack_search.h"
+
+#include "core/board_model.h"
+#include "core/dictionary.h"
+#include "core/scoring.h"
+#include "core/text_scan.h"
+#include "core/word_rows.h"
+
+namespace gw {
+namespace {
+
+char LowerCase(char ch) {
+  return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch + ('a' - 'A')) : ch;
+}
+
+}  // namespace
+
+RackTest::RackTest(std::string_view rack, int length_limit, int mode)
+    : mode_(mode), length_limit_(length_limit), rack_length_(static_cast<int>(rack.size())) {
+  for (char ch : rack)
+    if (ch == kBlank) ++blanks_;
+  if (mode_ != kAllLetters) {
+    for (char ch : rack)
+      if (ch != kBlank) ++counts_[Slot(ch)];
+    return;
+  }
+  std::array<int, 256> rack_counts{};
+  for (char ch : rack) ++rack_counts[Slot(ch)];
+  for (size_t ch = 0; ch < rack_counts.size(); ++ch)
+    if (rack_counts[ch] > 0) sought_.emplace_back(static_cast<unsigned char>(ch), rack_counts[ch]);
+}
+
+bool RackTest::Fits(std::string_view word) {
+  switch (mode_) {
+    case kAllLetters:
+      return FitsAllLetters(word);
+    case kOutOfRack:
+    case kAtLeastLimit:
+    case kAtMostLimit:
+    case kExactlyLimit:
+      return PassesLengthRule(word) && FitsOutOfRack(word);
+    default:
+      return false;
+  }
+}
+
+bool RackTest::PassesLengthRule(std::string_view word) const {
+  const auto length = static_cast<int>(word.size());
+  // Every letter takes a tile, so a word longer than the rack never fits.
+  if (length > rack_length_) return false;
+  switch (mode_) {
+    case kAtLeastLimit:
+      return length >= length_limit_;
+    case kAtMostLimit:
+      return length <= length_limit_;
+    case kExactlyLimit:
+      return length == length_limit_;
+    default:
+      return true;
+  }
+}
+
+bool RackTest::FitsOutOfRack(std::string_view word) {
+  // A count below zero means the letter's own copies are used up and a blank
+  // supplies it; the word fails at the first letter no blank is left for.
+  int blanks_left = blanks_;
+  size_t taken = 0;
+  while (taken < word.size() && blanks_left >= 0)
+    if (--counts_[Slot(word[taken++])] < 0) --blanks_left;
+  for (size_t i = 0; i < taken; ++i) ++counts_[Slot(word[i])];
+  return blanks_left >= 0;
+}
+
+bool RackTest::FitsAllLetters(std::string_view word) {
+  for (char ch : word) ++counts_[Slot(ch)];
+  int missing = 0;
+  bool short_of_copies = false;
+  for (const auto& [ch, needed] : sought_) {
+    const int held = counts_[ch];
+    if (held == 0)
+      missing += needed;  // each copy takes a blank
+    else if (needed > held)
+      short_of_copies = true;  // a blank never tops up a held letter
+  }
+  for (char ch : word) counts_[Slot(ch)] = 0;
+  return !short_of_copies && missing <= blanks_;
+}
+
+std::string RackTest::Listed(std::string_view word) {
+  std::string listed(word);
+  if (mode_ == kAllLetters) return listed;
+  for (char& ch : listed)
+    if (--counts_[Slot(ch)] < 0) ch = LowerCase(ch);
+  for (char ch : word) ++counts_[Slot(ch)];
+  return listed;
+}
+
+bool WordFitsRack(std::string_view word, std::string_view rack, int length_limit, int mode) {
+  RackTest test(rack, length_limit, mode);
+  return test.Fits(word);
+}
+
+std::vector<std::string> CollectRackWords(std::string_view dictionary_text, std::string_view rack,
+                                          int length_limit, int mode, EventPump* pump) {
+  RackTest test(rack, length_limit, mode);
+  std::vector<std::string> found;
+  WalkTokens(
+      dictionary_text,
+      [&](std::string_view word) {
+        if (test.Fits(word)) found.push_back(test.Listed(word));
+      },
+      pump);
+  return found;
+}
+
+std::string RackFoundText(size_t count) {
+  return "Found: " + std::to_string(count) + " words...";
+}
+
+std::optional<RackSearchResult> RackSearch(std::string_view dictionary_text, std::string_view rack,
+                                           int mode, EventPump* pump) {
+  if (Trimmed(rack).empty()) return std::nullopt;
+  const std::vector<std::string> words =
+      CollectRackWords(dictionary_text, rack, kRackLengthLimit, mode, pump);
+  RackSearchResult result;
+  result.rows = WordRows(words, BoardModel{}, 0, 0, kNoPosition, static_cast<int>(rack.size()));
+  result.status = RackFoundText(words.size());
+  return result;
+}
+
+}  // namespace gw
