@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/attached_inspection.h"
+#include "core/dictionary.h"
 #include "core/inspect_commands.h"
 #include "core/pattern_inspection.h"
 #include "core/scoring.h"
@@ -48,7 +49,7 @@ constexpr std::string_view kRack = "AEINRS#";
 void InspectWithRack(benchmark::State& state, const BoardModel& board, Selection selection) {
   const gw::InspectPlan plan = gw::PlanInspectWithRack(board, selection, kRack);
   for (auto _ : state) {
-    gw::InspectionRun run = gw::InspectPattern(Shipped(), board, plan.request);
+    gw::InspectionRun run = gw::InspectPattern(Shipped().Text(), board, plan.request);
     benchmark::DoNotOptimize(run.rows.data());
   }
 }
@@ -58,7 +59,7 @@ void InspectAttached(benchmark::State& state, const BoardModel& board, Selection
   const gw::InspectPlan plan = gw::PlanInspectAttached(board, selection, rack);
   size_t rows = 0;
   for (auto _ : state) {
-    gw::InspectionRun run = gw::InspectAttached(Shipped(), board, plan.request);
+    gw::InspectionRun run = gw::InspectAttached(Shipped().Text(), board, plan.request);
     rows = run.rows.size();
     benchmark::DoNotOptimize(run.rows.data());
   }
@@ -92,9 +93,10 @@ RefineSetup PrepareRefine(std::string_view rack) {
   RefineSetup setup;
   setup.pattern = "???????";
   gw::PumpPacer pacer(nullptr);
-  gw::CollectPatternWords(Shipped(), setup.pattern, rack, setup.main_list, pacer);
+  gw::CollectPatternWords(Shipped().Text(), setup.pattern, rack, setup.main_list, pacer);
   setup.places = gw::ReadCrossPlaces(board, selection, setup.pattern, gw::kAcross);
-  gw::CollectCrossCandidates(Shipped(), setup.places.patterns, rack, setup.candidates, pacer);
+  gw::CollectCrossCandidates(Shipped().Text(), setup.places.patterns, rack, setup.candidates,
+                             pacer);
   return setup;
 }
 

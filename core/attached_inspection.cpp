@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <unordered_set>
 
+#include "core/dictionary.h"
 #include "core/pattern_fit.h"
 #include "core/pattern_inspection.h"
 #include "core/scoring.h"
@@ -134,14 +135,15 @@ CrossPlaces ReadCrossPlaces(const BoardModel& board, const Selection& selection,
   return places;
 }
 
-bool CollectCrossCandidates(const Dictionary& dict, const std::vector<std::string>& cross_patterns,
-                            std::string_view rack, TResultGrid& grid, PumpPacer& pacer) {
+bool CollectCrossCandidates(std::string_view dictionary_text,
+                            const std::vector<std::string>& cross_patterns, std::string_view rack,
+                            TResultGrid& grid, PumpPacer& pacer) {
   std::vector<PatternFit> fits;
   for (const std::string& cross : cross_patterns) fits.emplace_back(cross, Trimmed(rack));
   grid.assign(cross_patterns.size(), {});
   // One walk serves every cross pattern: the walk, not the tests, is the cost.
   return WalkTokens(
-      dict.Text(),
+      dictionary_text,
       [&](std::string_view token) {
         for (size_t k = 0; k < fits.size(); ++k) {
           if (fits[k].Places().empty() || !fits[k].Matches(token)) continue;
@@ -215,7 +217,7 @@ std::vector<ResultRow> AddAttachedResults(const BoardModel& board,
   return rows;
 }
 
-InspectionRun InspectAttached(const Dictionary& dict, const BoardModel& board,
+InspectionRun InspectAttached(std::string_view dictionary_text, const BoardModel& board,
                               const InspectRequest& request, EventPump* pump,
                               const StatusFn& on_status) {
   InspectionRun run;
@@ -226,7 +228,8 @@ InspectionRun InspectAttached(const Dictionary& dict, const BoardModel& board,
   };
   run.Show(std::string(kCheckingCombinations), on_status);
   std::vector<std::string> main_list;
-  if (!CollectPatternWords(dict, request.pattern, request.rack, main_list, pacer)) return stop();
+  if (!CollectPatternWords(dictionary_text, request.pattern, request.rack, main_list, pacer))
+    return stop();
   if (main_list.empty()) {
     run.Show(std::string(kNoCombinations), on_status);
     return run;
@@ -242,7 +245,7 @@ InspectionRun InspectAttached(const Dictionary& dict, const BoardModel& board,
 
   run.Show(std::string(kRefining), on_status);
   TResultGrid candidates;
-  if (!CollectCrossCandidates(dict, places.patterns, request.rack, candidates, pacer))
+  if (!CollectCrossCandidates(dictionary_text, places.patterns, request.rack, candidates, pacer))
     return stop();
   for (const std::vector<std::string>& entry : candidates) {
     if (entry.empty()) {

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "core/board_patterns.h"
-#include "core/dictionary.h"
 #include "core/event_pump.h"
 #include "core/inspection_run.h"
 
@@ -68,8 +67,9 @@ CrossPlaces ReadCrossPlaces(const BoardModel& board, const Selection& selection,
 // Fills the result grid in one dictionary walk: entry k gets the words that fit
 // cross pattern k with the trimmed rack, marked, in dictionary order. False when
 // the pump stopped it.
-bool CollectCrossCandidates(const Dictionary& dict, const std::vector<std::string>& cross_patterns,
-                            std::string_view rack, TResultGrid& grid, PumpPacer& pacer);
+bool CollectCrossCandidates(std::string_view dictionary_text,
+                            const std::vector<std::string>& cross_patterns, std::string_view rack,
+                            TResultGrid& grid, PumpPacer& pacer);
 
 // One filter pass for one candidate letter put into the main pattern. With "?"
 // places left in refined_pattern: appends each main word (as listed) whose
@@ -98,7 +98,7 @@ std::vector<ResultRow> AddAttachedResults(const BoardModel& board,
 // One whole run with its progress texts; a stage that finds nothing ends it with
 // its own text and no rows. The request's rack is used as given (the command
 // upper-cases it).
-InspectionRun InspectAttached(const Dictionary& dict, const BoardModel& board,
+InspectionRun InspectAttached(std::string_view dictionary_text, const BoardModel& board,
                               const InspectRequest& request, EventPump* pump = nullptr,
                               const StatusFn& on_status = {});
 

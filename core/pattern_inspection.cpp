@@ -1,5 +1,6 @@
 #include "core/pattern_inspection.h"
 
+#include "core/dictionary.h"
 #include "core/pattern_fit.h"
 #include "core/text_scan.h"
 #include "core/word_rows.h"
@@ -10,12 +11,12 @@ std::string FinishedText(size_t count) {
   return "Finished: " + std::to_string(count) + " found...";
 }
 
-bool CollectPatternWords(const Dictionary& dict, std::string_view pattern, std::string_view rack,
-                         std::vector<std::string>& list, PumpPacer& pacer) {
+bool CollectPatternWords(std::string_view dictionary_text, std::string_view pattern,
+                         std::string_view rack, std::vector<std::string>& list, PumpPacer& pacer) {
   const PatternFit fit(pattern, Trimmed(rack));
   if (fit.Places().empty()) return true;
   return WalkTokens(
-      dict.Text(),
+      dictionary_text,
       [&](std::string_view token) {
         // The length test turns away almost every word before any copying.
         if (!fit.Matches(token)) return;
@@ -25,14 +26,14 @@ bool CollectPatternWords(const Dictionary& dict, std::string_view pattern, std::
       pacer);
 }
 
-InspectionRun InspectPattern(const Dictionary& dict, const BoardModel& board,
+InspectionRun InspectPattern(std::string_view dictionary_text, const BoardModel& board,
                              const InspectRequest& request, EventPump* pump,
                              const StatusFn& on_status) {
   InspectionRun run;
   PumpPacer pacer(pump);
   run.Show(std::string(kStartPatternMatching), on_status);
   std::vector<std::string> words;
-  if (!CollectPatternWords(dict, request.pattern, request.rack, words, pacer)) {
+  if (!CollectPatternWords(dictionary_text, request.pattern, request.rack, words, pacer)) {
     run.stopped = true;
     return run;
   }

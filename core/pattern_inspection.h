@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/dictionary.h"
 #include "core/event_pump.h"
 #include "core/inspection_run.h"
 
@@ -20,13 +19,13 @@ std::string FinishedText(size_t count);
 // Appends to list, in dictionary order, every word of the dictionary that fits
 // pattern with letters from the trimmed rack, with its blank marks. Adds nothing
 // when the pattern has no "?". False when the pump stopped the walk.
-bool CollectPatternWords(const Dictionary& dict, std::string_view pattern, std::string_view rack,
-                         std::vector<std::string>& list, PumpPacer& pacer);
+bool CollectPatternWords(std::string_view dictionary_text, std::string_view pattern,
+                         std::string_view rack, std::vector<std::string>& list, PumpPacer& pacer);
 
 // One whole inspection: the found words as rows scored from the selection's
 // first cell in the request's direction (image 3 on every row), and the
 // progress texts "Start pattern matching..." then "Finished: N found...".
-InspectionRun InspectPattern(const Dictionary& dict, const BoardModel& board,
+InspectionRun InspectPattern(std::string_view dictionary_text, const BoardModel& board,
                              const InspectRequest& request, EventPump* pump = nullptr,
                              const StatusFn& on_status = {});
 

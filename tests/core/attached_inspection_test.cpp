@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/dictionary.h"
 #include "core/pattern_inspection.h"
 #include "core/scoring.h"
 #include "tests/core/row_printer.h"
@@ -73,7 +74,7 @@ TEST(AttachedInspection, SingleEmptyCell) {
     const Dictionary dict(c.dict);
     std::vector<std::string> shown;
     const InspectionRun run =
-        InspectAttached(dict, HatBoard(), {kHatSegment, "?AT", kAcross, c.rack}, nullptr,
+        InspectAttached(dict.Text(), HatBoard(), {kHatSegment, "?AT", kAcross, c.rack}, nullptr,
                         [&](const std::string& text) { shown.push_back(text); });
     EXPECT_EQ(run.rows, c.rows) << c.name;
     EXPECT_EQ(run.statuses, c.statuses) << c.name;
@@ -86,7 +87,8 @@ TEST(AttachedInspection, NoLetterTouchesTheSegment) {
   board.SetCell(5, 7, "T");
   board.SetCell(6, 7, "O");  // in line with the segment, so no cross-word
   const Dictionary dict({"CAT", "HAT"});
-  const InspectionRun run = InspectAttached(dict, board, {{3, 7, 5, 7}, "??T", kAcross, "HCA"});
+  const InspectionRun run =
+      InspectAttached(dict.Text(), board, {{3, 7, 5, 7}, "??T", kAcross, "HCA"});
   EXPECT_TRUE(run.rows.empty());
   EXPECT_EQ(run.statuses,
             (std::vector<std::string>{"Checking combinations...", "Lookup... attached words",
@@ -105,7 +107,7 @@ BoardModel TwoCrossBoard() {
 TEST(AttachedInspection, RefinementKeepsCandidateOrderAndCounts) {
   const Dictionary dict({"HAT", "HIT", "OAT", "HOT", "EAT", "OE", "OH", "ON", "IN", "AN", "OH"});
   const InspectionRun run =
-      InspectAttached(dict, TwoCrossBoard(), {{3, 7, 5, 7}, "??T", kAcross, "AEHIOON"});
+      InspectAttached(dict.Text(), TwoCrossBoard(), {{3, 7, 5, 7}, "??T", kAcross, "AEHIOON"});
   // O? gives e, h, n, h: EAT, then HAT HIT HOT twice. ?N gives o, i, a, each
   // taking its survivors in that order.
   std::vector<std::string> words;
@@ -125,7 +127,7 @@ TEST(AttachedInspection, MainWordDownGetsCrossWordsAcross) {
   board.SetCell(6, 7, "O");
   const Dictionary dict({"HA", "OH"});
   // ?A down column 7 from row 7; the O left of the empty cell makes O? across.
-  const InspectionRun run = InspectAttached(dict, board, {{7, 7, 7, 8}, "?A", kDown, "H"});
+  const InspectionRun run = InspectAttached(dict.Text(), board, {{7, 7, 7, 8}, "?A", kDown, "H"});
   EXPECT_EQ(run.rows, (std::vector<ResultRow>{{"HA", 5, 2, kDownWord}, {"OH", 5, 2, kAcrossWord}}));
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/dictionary.h"
 #include "core/scoring.h"
 #include "tests/core/row_printer.h"
 
@@ -29,7 +30,7 @@ TEST(PatternInspection, CollectPatternWords) {
   for (const Case& c : cases) {
     std::vector<std::string> words;
     PumpPacer pacer(nullptr);
-    EXPECT_TRUE(CollectPatternWords(SmallDictionary(), c.pattern, c.rack, words, pacer));
+    EXPECT_TRUE(CollectPatternWords(SmallDictionary().Text(), c.pattern, c.rack, words, pacer));
     EXPECT_EQ(words, c.expected) << c.pattern << " " << c.rack;
   }
 }
@@ -40,7 +41,7 @@ TEST(PatternInspection, RowsAndStatuses) {
   // ??T on row 7 from column 0: (C 3 + a 0 + placed T 1) x the triple word.
   std::vector<std::string> shown;
   const InspectionRun run =
-      InspectPattern(SmallDictionary(), board, {{0, 7, 2, 7}, "??T", kAcross, "C#"}, nullptr,
+      InspectPattern(SmallDictionary().Text(), board, {{0, 7, 2, 7}, "??T", kAcross, "C#"}, nullptr,
                      [&](const std::string& text) { shown.push_back(text); });
   EXPECT_EQ(run.rows, (std::vector<ResultRow>{{"CaT", 12, 3, kWord}, {"CaT", 12, 3, kWord}}));
   EXPECT_EQ(run.statuses,
@@ -49,14 +50,14 @@ TEST(PatternInspection, RowsAndStatuses) {
   EXPECT_FALSE(run.stopped);
 
   const InspectionRun down =
-      InspectPattern(SmallDictionary(), board, {{2, 5, 2, 7}, "??T", kDown, "CAB"});
+      InspectPattern(SmallDictionary().Text(), board, {{2, 5, 2, 7}, "??T", kDown, "CAB"});
   EXPECT_EQ(down.rows.front(), (ResultRow{"BAT", 6, 3, kWord}));
 }
 
 TEST(PatternInspection, FilledSegmentFindsNothing) {
   BoardModel board;
   const InspectionRun run =
-      InspectPattern(SmallDictionary(), board, {{0, 0, 2, 0}, "CAT", kAcross, "CAT"});
+      InspectPattern(SmallDictionary().Text(), board, {{0, 0, 2, 0}, "CAT", kAcross, "CAT"});
   EXPECT_TRUE(run.rows.empty());
   EXPECT_EQ(run.FinalStatus(), "Finished: 0 found...");
 }
@@ -76,7 +77,7 @@ TEST(PatternInspection, StopsWhenThePumpAsks) {
   StopAtOnce pump;
   PumpPacer pacer(&pump, std::chrono::microseconds(0));
   std::vector<std::string> words;
-  EXPECT_FALSE(CollectPatternWords(dict, "??T", "CA", words, pacer));
+  EXPECT_FALSE(CollectPatternWords(dict.Text(), "??T", "CA", words, pacer));
   EXPECT_EQ(pump.calls, 1);
   EXPECT_LT(words.size(), many.size());
 }

@@ -5,6 +5,7 @@
 
 #include "core/attached_inspection.h"
 #include "core/board_patterns.h"
+#include "core/dictionary.h"
 #include "core/pattern_inspection.h"
 #include "core/scoring.h"
 
@@ -66,9 +67,9 @@ Setup Prepare(const Dictionary& dict, const BoardModel& board, const Selection& 
   const SegmentPattern segment = *SelectionToPattern(board, selection);
   Setup setup;
   PumpPacer pacer(nullptr);
-  CollectPatternWords(dict, segment.pattern, rack, setup.main_list, pacer);
+  CollectPatternWords(dict.Text(), segment.pattern, rack, setup.main_list, pacer);
   setup.places = ReadCrossPlaces(board, selection, segment.pattern, segment.direction);
-  CollectCrossCandidates(dict, setup.places.patterns, rack, setup.candidates, pacer);
+  CollectCrossCandidates(dict.Text(), setup.places.patterns, rack, setup.candidates, pacer);
   return setup;
 }
 
