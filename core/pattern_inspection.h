@@ -16,7 +16,7 @@ inline constexpr std::string_view kStartPatternMatching = "Start pattern matchin
 // "Finished: N found..."
 std::string FinishedText(size_t count);
 
-// Appends to list, in dictionary order, every word of the dictionary that fits
+// Appends to list, in dictionary order, every word of the walk over dictionary_text that fits
 // pattern with letters from the trimmed rack, with its blank marks. Adds nothing
 // when the pattern has no "?". False when the pump stopped the walk.
 bool CollectPatternWords(std::string_view dictionary_text, std::string_view pattern,
