@@ -82,6 +82,21 @@ TEST(AttachedInspection, SingleEmptyCell) {
   }
 }
 
+class StopAtOnce : public EventPump {
+ public:
+  bool RunPending() override { return false; }
+};
+
+TEST(AttachedInspection, StopsWhenThePumpAsks) {
+  const Dictionary dict({"CAT", "HAT", "OH"});
+  StopAtOnce pump;
+  const InspectionRun run =
+      InspectAttached(dict.Text(), HatBoard(), {kHatSegment, "?AT", kAcross, "HC"}, &pump);
+  EXPECT_TRUE(run.stopped);
+  EXPECT_TRUE(run.rows.empty());
+  EXPECT_EQ(run.statuses, kFullRun);
+}
+
 TEST(AttachedInspection, NoLetterTouchesTheSegment) {
   BoardModel board;
   board.SetCell(5, 7, "T");
