@@ -92,5 +92,6 @@ int CmdRack(Context& ctx);
 int CmdScore(Context& ctx);
 int CmdBoard(Context& ctx);
 int CmdImport(Context& ctx);
+int CmdInspect(Context& ctx);
 
 }  // namespace gw::cli

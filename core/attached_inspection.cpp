@@ -1,0 +1,267 @@
+#include "core/attached_inspection.h"
+
+#include <array>
+#include <cstdlib>
+#include <unordered_set>
+
+#include "core/dictionary.h"
+#include "core/pattern_fit.h"
+#include "core/pattern_inspection.h"
+#include "core/scoring.h"
+#include "core/text_scan.h"
+
+namespace gw {
+namespace {
+
+bool IsWildcard(char c) {
+  return std::string_view("*?#@$~").find(c) != std::string_view::npos;
+}
+
+size_t Code(char c) {
+  return static_cast<unsigned char>(c);
+}
+
+char Upper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+}
+
+// Where the candidate letter sits in a cross pattern: its first "?".
+size_t CrossGap(std::string_view cross_pattern) {
+  const size_t gap = cross_pattern.find('?');
+  return gap == std::string_view::npos ? 0 : gap;
+}
+
+// The letter each candidate puts into the main word, in candidate order.
+std::vector<char> CandidateLetters(std::string_view cross_pattern,
+                                   const std::vector<std::string>& candidates) {
+  const size_t gap = CrossGap(cross_pattern);
+  std::vector<char> letters;
+  letters.reserve(candidates.size());
+  for (const std::string& candidate : candidates)
+    letters.push_back(gap < candidate.size() ? candidate[gap] : '?');
+  return letters;
+}
+
+std::string Refined(std::string_view main_pattern, int place, char letter) {
+  std::string refined(main_pattern);
+  refined[static_cast<size_t>(place)] = letter;
+  return refined;
+}
+
+// The refinement step exactly as one filter pass per candidate.
+bool FilterEachCandidate(const std::vector<std::string>& main_list, std::string_view main_pattern,
+                         int place, const std::vector<char>& letters, std::string_view rack,
+                         std::vector<std::string>& filtered, PumpPacer& pacer) {
+  for (char letter : letters)
+    if (!FilterByPattern(main_list, Refined(main_pattern, place, letter), filtered, rack, pacer))
+      return false;
+  return true;
+}
+
+// The step when the candidate fills the main pattern's only gap: each candidate
+// whose completed pattern is a main word adds that pattern once.
+bool LookUpEachCandidate(const std::vector<std::string>& main_list, std::string_view main_pattern,
+                         int place, const std::vector<char>& letters,
+                         std::vector<std::string>& filtered, PumpPacer& pacer) {
+  std::unordered_set<std::string> main_words;
+  for (const std::string& word : main_list) main_words.insert(UpperCase(word));
+  for (char letter : letters) {
+    std::string refined = Refined(main_pattern, place, letter);
+    if (main_words.contains(UpperCase(refined))) filtered.push_back(std::move(refined));
+    if (!pacer.Step()) return false;
+  }
+  return true;
+}
+
+// The same result as one filter pass per candidate, without testing every main
+// word once per candidate: a main word that fits at the other places is filed
+// under its letter at this place, and each candidate then takes the words filed
+// under its own letter, in main-list order. Only valid when neither the pattern
+// nor the letters hold wildcard characters other than the gaps.
+bool FileByLetter(const std::vector<std::string>& main_list, std::string_view main_pattern,
+                  int place, const std::vector<char>& letters, std::string_view rack,
+                  std::vector<std::string>& filtered, PumpPacer& pacer) {
+  const PatternFit fit(UpperCase(main_pattern), Trimmed(rack));
+  std::array<std::vector<size_t>, 256> by_letter;
+  for (size_t i = 0; i < main_list.size(); ++i) {
+    std::string upper = UpperCase(main_list[i]);
+    if (fit.Matches(upper) && fit.Supplies(upper, place))
+      by_letter[Code(upper[static_cast<size_t>(place)])].push_back(i);
+    if (!pacer.Step()) return false;
+  }
+  for (char letter : letters) {
+    for (size_t i : by_letter[Code(Upper(letter))]) filtered.push_back(main_list[i]);
+    if (!pacer.Step()) return false;
+  }
+  return true;
+}
+
+bool RefineStep(const std::vector<std::string>& main_list, std::string_view main_pattern, int place,
+                const std::vector<char>& letters, std::string_view rack,
+                std::vector<std::string>& filtered, PumpPacer& pacer) {
+  bool plain = main_pattern.find('*') == std::string_view::npos;
+  for (char letter : letters) plain = plain && !IsWildcard(letter);
+  if (!plain)
+    return FilterEachCandidate(main_list, main_pattern, place, letters, rack, filtered, pacer);
+  if (CountCharFrom(main_pattern, '?', 1) == 1)
+    return LookUpEachCandidate(main_list, main_pattern, place, letters, filtered, pacer);
+  return FileByLetter(main_list, main_pattern, place, letters, rack, filtered, pacer);
+}
+
+}  // namespace
+
+std::string FoundWordsText(size_t count) {
+  return "Found: " + std::to_string(count) + " words ...";
+}
+
+BoardCell PlaceCell(const Selection& selection, int direction, int place) {
+  if (direction == kAcross) return {selection.left + place, selection.top};
+  return {selection.left, selection.top + place};
+}
+
+CrossPlaces ReadCrossPlaces(const BoardModel& board, const Selection& selection,
+                            std::string_view main_pattern, int direction) {
+  CrossPlaces places;
+  for (size_t i = 0; i < main_pattern.size(); ++i) {
+    if (main_pattern[i] != '?') continue;
+    const int place = static_cast<int>(i);
+    const BoardCell cell = PlaceCell(selection, direction, place);
+    CrossWord cross = CrossWordAt(board, cell.column, cell.row, direction);
+    // A lone "?" means no board letter touches the place across the segment.
+    if (Trimmed(cross.pattern) == "?") continue;
+    places.patterns.push_back(std::move(cross.pattern));
+    places.grid.push_back({place, direction, cross.start_column, cross.start_row});
+  }
+  return places;
+}
+
+bool CollectCrossCandidates(std::string_view dictionary_text,
+                            const std::vector<std::string>& cross_patterns, std::string_view rack,
+                            TResultGrid& grid, PumpPacer& pacer) {
+  std::vector<PatternFit> fits;
+  for (const std::string& cross : cross_patterns) fits.emplace_back(cross, Trimmed(rack));
+  grid.assign(cross_patterns.size(), {});
+  // One walk serves every cross pattern: the walk, not the tests, is the cost.
+  return WalkTokens(
+      dictionary_text,
+      [&](std::string_view token) {
+        for (size_t k = 0; k < fits.size(); ++k) {
+          if (fits[k].Places().empty() || !fits[k].Matches(token)) continue;
+          std::string word(token);
+          if (fits[k].Supplies(word)) grid[k].push_back(std::move(word));
+        }
+      },
+      pacer);
+}
+
+bool FilterByPattern(const std::vector<std::string>& main_list, std::string_view refined_pattern,
+                     std::vector<std::string>& filtered, std::string_view rack, PumpPacer& pacer) {
+  // A candidate's blank mark does not count in the test.
+  const std::string upper_pattern = UpperCase(refined_pattern);
+  if (upper_pattern.find('?') == std::string::npos) {
+    for (const std::string& word : main_list) {
+      if (UpperCase(word) == upper_pattern) {
+        filtered.emplace_back(refined_pattern);
+        break;
+      }
+    }
+    return pacer.Step();
+  }
+  const PatternFit fit(upper_pattern, Trimmed(rack));
+  for (const std::string& word : main_list) {
+    // The filled place is a board letter for this test, not drawn from the rack.
+    std::string upper = UpperCase(word);
+    if (fit.Fits(upper)) filtered.push_back(word);
+    if (!pacer.Step()) return false;
+  }
+  return true;
+}
+
+bool RefineMainList(std::vector<std::string>& main_list, std::string_view main_pattern,
+                    const CrossPlaces& places, const TResultGrid& candidates, std::string_view rack,
+                    PumpPacer& pacer) {
+  for (size_t k = 0; k < places.grid.size() && k < candidates.size(); ++k) {
+    const std::vector<char> letters = CandidateLetters(places.patterns[k], candidates[k]);
+    std::vector<std::string> filtered;
+    if (!RefineStep(main_list, main_pattern, places.grid[k].place, letters, rack, filtered, pacer))
+      return false;
+    main_list = std::move(filtered);
+    if (!pacer.Flush()) return false;
+  }
+  return true;
+}
+
+std::vector<ResultRow> AddAttachedResults(const BoardModel& board,
+                                          const std::vector<std::string>& main_list,
+                                          std::string_view main_pattern, int direction,
+                                          const Selection& selection) {
+  const CrossPlaces places = ReadCrossPlaces(board, selection, main_pattern, direction);
+  const int cross_direction = std::abs(direction - 1);
+  const int main_image = direction + kAcrossWord;
+  const int cross_image = direction == kAcross ? kDownWord : kAcrossWord;
+  std::vector<ResultRow> rows;
+  for (const std::string& word : main_list) {
+    const std::string caption(Trimmed(word));
+    rows.push_back({caption, ScoreWord(board, selection.top, selection.left, caption, direction),
+                    static_cast<int>(word.size()), main_image});
+    for (size_t k = 0; k < places.grid.size(); ++k) {
+      const CrossPlace& at = places.grid[k];
+      std::string cross = places.patterns[k];
+      const auto place = static_cast<size_t>(at.place);
+      if (place < word.size()) cross[CrossGap(cross)] = word[place];
+      rows.push_back({cross,
+                      ScoreWord(board, at.start_row, at.start_column, cross, cross_direction),
+                      static_cast<int>(cross.size()), cross_image});
+    }
+  }
+  return rows;
+}
+
+InspectionRun InspectAttached(std::string_view dictionary_text, const BoardModel& board,
+                              const InspectRequest& request, EventPump* pump,
+                              const StatusFn& on_status) {
+  InspectionRun run;
+  PumpPacer pacer(pump);
+  auto stop = [&run] {
+    run.stopped = true;
+    return std::move(run);
+  };
+  run.Show(std::string(kCheckingCombinations), on_status);
+  std::vector<std::string> main_list;
+  if (!CollectPatternWords(dictionary_text, request.pattern, request.rack, main_list, pacer))
+    return stop();
+  if (main_list.empty()) {
+    run.Show(std::string(kNoCombinations), on_status);
+    return run;
+  }
+
+  run.Show(std::string(kLookupAttached), on_status);
+  const CrossPlaces places =
+      ReadCrossPlaces(board, request.selection, request.pattern, request.direction);
+  if (places.grid.empty()) {
+    run.Show(std::string(kNoAttachedWords), on_status);
+    return run;
+  }
+
+  run.Show(std::string(kRefining), on_status);
+  TResultGrid candidates;
+  if (!CollectCrossCandidates(dictionary_text, places.patterns, request.rack, candidates, pacer))
+    return stop();
+  for (const std::vector<std::string>& entry : candidates) {
+    if (entry.empty()) {
+      run.Show(std::string(kNoCandidates), on_status);
+      return run;
+    }
+  }
+
+  run.Show(std::string(kTickling), on_status);
+  if (!RefineMainList(main_list, request.pattern, places, candidates, request.rack, pacer))
+    return stop();
+  if (!main_list.empty())
+    run.rows =
+        AddAttachedResults(board, main_list, request.pattern, request.direction, request.selection);
+  run.Show(FoundWordsText(main_list.size()), on_status);
+  return run;
+}
+
+}  // namespace gw

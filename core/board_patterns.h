@@ -1,0 +1,52 @@
+#pragma once
+// Reading patterns from the board: one character per cell of a row or column
+// segment, the cell's trimmed text or "?" for an empty cell, and the cross-word
+// pattern that runs perpendicular through one empty cell.
+#include <optional>
+#include <string>
+
+#include "core/board_model.h"
+
+namespace gw {
+
+// The pattern of a selected segment and the direction it reads in (kAcross or kDown).
+struct SegmentPattern {
+  std::string pattern;
+  int direction = 0;
+  bool operator==(const SegmentPattern&) const = default;
+};
+
+// The cells of the selection in reading order: across when it spans several
+// columns of one row, down otherwise (a single cell reads down). Empty optional
+// when it spans several rows and several columns.
+std::optional<SegmentPattern> SelectionToPattern(const BoardModel& board,
+                                                 const Selection& selection);
+
+// ReadRowSegment for kAcross (end is the last column), ReadColumnSegment for
+// kDown (end is the last row); empty for any other direction.
+std::string ReadSegment(const BoardModel& board, int start_row, int start_column, int end,
+                        int direction);
+
+// Cells (start_column..end_column, row), "?" for each empty one. Cells off the
+// board are not read.
+std::string ReadRowSegment(const BoardModel& board, int start_column, int row, int end_column);
+
+// Cells (column, start_row..end_row), "?" for each empty one. Cells off the
+// board are not read.
+std::string ReadColumnSegment(const BoardModel& board, int column, int start_row, int end_row);
+
+// A cross-word pattern and the cell of its first character.
+struct CrossWord {
+  std::string pattern;
+  int start_column = 0;
+  int start_row = 0;
+  bool operator==(const CrossWord&) const = default;
+};
+
+// The unbroken letters before and after (column, row) perpendicular to
+// main_direction, with "?" for the cell itself, which is not read: down the
+// column under a main word across, across the row otherwise. "?" alone, starting
+// at the cell, when no letter touches it that way or the cell is off the board.
+CrossWord CrossWordAt(const BoardModel& board, int column, int row, int main_direction);
+
+}  // namespace gw

@@ -1,0 +1,46 @@
+#include "core/pattern_inspection.h"
+
+#include "core/dictionary.h"
+#include "core/pattern_fit.h"
+#include "core/text_scan.h"
+#include "core/word_rows.h"
+
+namespace gw {
+
+std::string FinishedText(size_t count) {
+  return "Finished: " + std::to_string(count) + " found...";
+}
+
+bool CollectPatternWords(std::string_view dictionary_text, std::string_view pattern,
+                         std::string_view rack, std::vector<std::string>& list, PumpPacer& pacer) {
+  const PatternFit fit(pattern, Trimmed(rack));
+  if (fit.Places().empty()) return true;
+  return WalkTokens(
+      dictionary_text,
+      [&](std::string_view token) {
+        // The length test turns away almost every word before any copying.
+        if (!fit.Matches(token)) return;
+        std::string word(token);
+        if (fit.Supplies(word)) list.push_back(std::move(word));
+      },
+      pacer);
+}
+
+InspectionRun InspectPattern(std::string_view dictionary_text, const BoardModel& board,
+                             const InspectRequest& request, EventPump* pump,
+                             const StatusFn& on_status) {
+  InspectionRun run;
+  PumpPacer pacer(pump);
+  run.Show(std::string(kStartPatternMatching), on_status);
+  std::vector<std::string> words;
+  if (!CollectPatternWords(dictionary_text, request.pattern, request.rack, words, pacer)) {
+    run.stopped = true;
+    return run;
+  }
+  run.Show(FinishedText(words.size()), on_status);
+  run.rows =
+      WordRows(words, board, request.selection.top, request.selection.left, request.direction, 0);
+  return run;
+}
+
+}  // namespace gw

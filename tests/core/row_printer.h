@@ -1,0 +1,13 @@
+#pragma once
+// Lets test failures show result rows as text.
+#include <ostream>
+
+#include "core/result_row.h"
+
+namespace gw {
+
+inline void PrintTo(const ResultRow& row, std::ostream* out) {
+  *out << "{" << row.word << " " << row.points << " " << row.length << " " << row.image << "}";
+}
+
+}  // namespace gw
