@@ -1,7 +1,6 @@
 // The commands the main window carries out itself: the blink, the edit-mode
 // switch, the board's popup, the clipboard commands, upper-casing the edit
 // boxes, Exit and the dictionary lookup.
-#include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -35,10 +34,10 @@ void TForm1::EditMode1Click() {
   // The grid's own option decides, so the check mark can never drift from the mode.
   const bool to_inspect = Board->Editing();
   EditMode1->setChecked(!to_inspect);
-  Board->SetEditing(!to_inspect);
   SelColor = to_inspect ? QColor(255, 0, 0) : QColor(0, 0, 255);
   SetStatusText(kModePanel, to_inspect ? QStringLiteral("INSPECT") : QStringLiteral("EDIT"));
-  Board->viewport()->update();
+  // Switching the grid repaints the whole board, so selected cells show the new colour.
+  Board->SetEditing(!to_inspect);
 }
 
 void TForm1::BoardMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers /*shift*/, QPoint pos) {
