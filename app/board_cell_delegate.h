@@ -1,0 +1,36 @@
+#pragma once
+// Paints board cells through the window's painting handler and gives each cell
+// an editor that takes the cell's edit mask.
+#include <QStyledItemDelegate>
+#include <functional>
+
+namespace gw::app {
+
+class BoardCellDelegate : public QStyledItemDelegate {
+  Q_OBJECT
+ public:
+  // Paints one whole cell of the given rectangle.
+  using PaintCell = std::function<void(QPainter&, const QModelIndex&, const QRect&)>;
+  // The edit mask for the editor of a cell, in the notation of ToQtInputMask.
+  using EditMask = std::function<QString(const QModelIndex&)>;
+
+  BoardCellDelegate(PaintCell paint_cell, EditMask edit_mask, QObject* parent = nullptr);
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override;
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override;
+  // Writes the editor's text only when the user changed it, so looking at a cell
+  // whose text the mask cannot show leaves that text alone.
+  void setModelData(QWidget* editor, QAbstractItemModel* model,
+                    const QModelIndex& index) const override;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override;
+
+ private:
+  PaintCell paint_cell_;
+  EditMask edit_mask_;
+};
+
+}  // namespace gw::app

@@ -1,0 +1,24 @@
+#pragma once
+// The rules of painting one board cell, kept apart from any painter so they can
+// be checked without pixels.
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+
+#include "core/premium_layout.h"
+
+namespace gw::app {
+
+// The colour that shows a square's type: plain yellow, double letter aqua, double
+// word light violet, triple letter blue, triple word red, centre magenta.
+QColor SquareColor(SquareType type);
+
+// The fill of a cell: sel_color when it is selected, else its square's colour.
+QColor BoardCellColor(SquareType type, bool selected, const QColor& sel_color);
+
+// Top-left corner of a text of the given size centred in cell: X = (Left + Right -
+// width) div 2, Y = (Top + Bottom - height) div 2, with Right and Bottom just past the
+// cell and div dropping the remainder towards zero.
+QPoint BoardTextOrigin(const QRect& cell, int text_width, int text_height);
+
+}  // namespace gw::app

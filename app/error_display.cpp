@@ -1,0 +1,17 @@
+#include "app/error_display.h"
+
+#include "app/program_identity.h"
+
+namespace gw::app {
+
+QString ErrorDisplayText(const QString& error_text) {
+  if (!error_text.isEmpty() && error_text.back() > QLatin1Char('.')) return error_text + '.';
+  return error_text;
+}
+
+void ShowDefaultError(UiServices& services, const QString& error_text) {
+  services.ShowMessage(QString::fromLatin1(kProgramTitle), ErrorDisplayText(error_text),
+                       MessageIcon::kError);
+}
+
+}  // namespace gw::app

@@ -1,0 +1,208 @@
+#pragma once
+// The main window: rack, search options, results and dictionary lookup on the
+// left, the board on the right, four status panels below, and every command.
+// Handlers keep their component-and-event names and stay thin: they read the
+// controls, call the core and show the result.
+#include <QAction>
+#include <QColor>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTreeView>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/board_table_model.h"
+#include "app/board_view.h"
+#include "app/edit_box.h"
+#include "app/qt_event_pump.h"
+#include "app/radio_group.h"
+#include "app/status_bar.h"
+#include "app/tagged_timer.h"
+#include "app/ui_services.h"
+#include "core/dictionary.h"
+
+namespace gw::app {
+
+class TAboutBox;
+
+// Reads the dictionary file at path; empty when it cannot be read.
+using DictionaryLoader = std::function<std::optional<Dictionary>(const std::string& path)>;
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+ public:
+  // Status panels by index.
+  enum StatusPanel : int { kBlinkPanel = 0, kModePanel = 1, kProgressPanel = 2, kTimePanel = 3 };
+
+  // Builds every control, then runs FormCreate under the default error display.
+  // program_dir is the program's folder; load reads the dictionary file.
+  TForm1(const QString& program_dir, UiServices& services,
+         DictionaryLoader load = &Dictionary::Load, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Sets the caption to "Gridwright [" + name + "]".
+  void SetCaptionFileName(const QString& name);
+
+  // The dictionary list and text, unchanged from start-up to the end.
+  const Dictionary& WordDictionary() const { return dictionary_; }
+  const std::vector<std::string>& WordList() const { return dictionary_.List(); }
+  const std::string& WordText() const { return dictionary_.Text(); }
+
+  // Blink of status panel 0 while a long command runs: set the message, then start;
+  // stop at the end. Stopping keeps the blink phase.
+  void SetBlinkText(const QString& text) { BlinkText = text; }
+  void StartBlink() { Seiko->start(); }
+  void StopBlink() { Seiko->stop(); }
+  // Writes or reads status panel 0-3; throws CommandError for another index.
+  void SetStatusText(int panel, const QString& text) { StatusBar1->SetPanelText(panel, text); }
+  QString StatusText(int panel) const { return StatusBar1->PanelText(panel); }
+
+  // The board's cells (writing a cell repaints it) and its selection.
+  BoardTableModel& BoardCells() const { return Board->Cells(); }
+  Selection BoardSelection() const { return Board->CurrentSelection(); }
+  void SetBoardSelection(const Selection& selection) { Board->SetSelection(selection); }
+
+  // Lets pending events run during a long command.
+  EventPump& Pump() { return pump_; }
+  UiServices& Services() const { return services_; }
+
+  // Lifecycle.
+  void FormCreate();
+  void FormClose();
+  void FormDestroy();
+
+  // Commands and events of this window.
+  void SeikoTimer();
+  void EditMode1Click();
+  void BoardMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+  void Cut1Click();
+  void Copy1Click();
+  void Paste1Click();
+  void edRackExit();
+  void edFindWordExit();
+  void Exit1Click();
+  void Button2Click();
+
+  // The board's painting and edit-mask handlers.
+  void BoardDrawCell(QPainter& canvas, int column, int row, const QRect& rect, bool selected);
+  QString BoardGetEditMask(int column, int row) const;
+
+  // Commands whose work lives elsewhere; wired here, filled in later.
+  void Button1Click();
+  void New1Click();
+  void Open1Click();
+  void Save1Click();
+  void SaveAs1Click();
+  void PasteSpecial1Click();
+  void PastefromYd1Click();
+  void Index1Click();
+  void About1Click();
+  void NormalInspect1Click();
+  void Fuzzylogic1Click();
+  void Inspectattached1Click();
+
+  // Window state.
+  QString AppDir;                 // the program folder, ending with "/"
+  QString FileName;               // the current board file; empty for none
+  QString BlinkText;              // what the blink shows in status panel 0
+  QColor SelColor{0, 0, 0};       // fill of selected board cells
+  TAboutBox* AboutBox = nullptr;  // the About dialog, created after this window
+
+  // Components, by the names the commands use.
+  QMenu* File1 = nullptr;
+  QAction* New1 = nullptr;
+  QAction* Open1 = nullptr;
+  QAction* Save1 = nullptr;
+  QAction* SaveAs1 = nullptr;
+  QAction* N2 = nullptr;
+  QAction* Exit1 = nullptr;
+  QMenu* Edit1 = nullptr;
+  QAction* Cut1 = nullptr;
+  QAction* Copy1 = nullptr;
+  QAction* Paste1 = nullptr;
+  QAction* N1 = nullptr;
+  QAction* PasteSpecial1 = nullptr;
+  QAction* PastefromYd1 = nullptr;
+  QMenu* Tools1 = nullptr;
+  QAction* EditMode1 = nullptr;
+  QMenu* Help1 = nullptr;
+  QAction* Index1 = nullptr;
+  QAction* About1 = nullptr;
+
+  QMenu* PopupMenu1 = nullptr;
+  QAction* NormalInspect1 = nullptr;
+  QAction* Fuzzylogic1 = nullptr;
+  QAction* Inspectattached1 = nullptr;
+  QMenu* popResult = nullptr;
+  QAction* Solve1 = nullptr;
+  QAction* N4 = nullptr;
+
+  TaggedTimer* Seiko = nullptr;
+  StatusBar* StatusBar1 = nullptr;
+  QFrame* Panel1 = nullptr;
+  QFrame* Panel3 = nullptr;
+  QLabel* Label1 = nullptr;
+  EditBox* edRack = nullptr;
+  QPushButton* Button1 = nullptr;
+  RadioGroup* rdgFindOptions = nullptr;
+  QSplitter* Splitter1 = nullptr;
+  QFrame* Panel2 = nullptr;
+  QTabWidget* PageControl1 = nullptr;
+  QWidget* TabSheet1 = nullptr;
+  QTreeView* ResultView = nullptr;
+  QStandardItemModel* ResultItems = nullptr;
+  QWidget* TabSheet4 = nullptr;
+  QGroupBox* GroupBox1 = nullptr;
+  QLabel* Label2 = nullptr;
+  EditBox* edFindWord = nullptr;
+  QPushButton* Button2 = nullptr;
+  QLabel* lblFindResult = nullptr;
+  QFrame* Panel4 = nullptr;
+  BoardView* Board = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  // Enter that no control takes presses the focused push button, or else "&Go".
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildPopupMenus();
+  void BuildLeftPanel();
+  QWidget* BuildRackArea();
+  QWidget* BuildPages();
+  QWidget* BuildDictionaryPage();
+  void BuildBoardPanel();
+  void BuildStatusBar();
+  void LayOutWindow();
+  void SetTabOrder();
+  void WireCommands();
+
+  // Connects a signal to a handler that runs under the default error display.
+  template <class Sender, class Signal>
+  void Bind(Sender* sender, Signal signal, void (TForm1::*handler)());
+  // Runs a command under the default error display.
+  template <class Command>
+  void Guarded(Command&& command);
+
+  // The focused single-line edit box of this window, the board's cell editor
+  // included; nullptr when another control has the focus.
+  QLineEdit* FocusedEditBox() const;
+
+  UiServices& services_;
+  DictionaryLoader load_;
+  Dictionary dictionary_;
+  BoardTableModel* board_cells_ = nullptr;
+  QtEventPump pump_;
+};
+
+}  // namespace gw::app

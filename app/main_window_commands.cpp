@@ -1,0 +1,141 @@
+// The commands the main window carries out itself: the blink, the edit-mode
+// switch, the board's popup, the clipboard commands, upper-casing the edit
+// boxes, Exit and the dictionary lookup.
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "app/board_painting.h"
+#include "app/main_window.h"
+#include "app/text_convert.h"
+#include "core/text_scan.h"
+
+namespace gw::app {
+namespace {
+
+// Turns a-z of the box's text into A-Z; every other character stays.
+void UpperCaseText(QLineEdit& box) {
+  const QString upper = FromText(UpperCase(ToText(box.text())));
+  if (upper != box.text()) box.setText(upper);
+}
+
+}  // namespace
+
+void TForm1::SeikoTimer() {
+  if (Seiko->Tag == 0) {
+    SetStatusText(kBlinkPanel, BlinkText);
+    Seiko->Tag = 1;
+  } else {
+    SetStatusText(kBlinkPanel, QString());
+    Seiko->Tag = 0;
+  }
+}
+
+void TForm1::EditMode1Click() {
+  // The grid's own option decides, so the check mark can never drift from the mode.
+  const bool to_inspect = Board->Editing();
+  EditMode1->setChecked(!to_inspect);
+  SelColor = to_inspect ? QColor(255, 0, 0) : QColor(0, 0, 255);
+  SetStatusText(kModePanel, to_inspect ? QStringLiteral("INSPECT") : QStringLiteral("EDIT"));
+  // Switching the grid repaints the whole board, so selected cells show the new colour.
+  Board->SetEditing(!to_inspect);
+}
+
+void TForm1::BoardMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers /*shift*/, QPoint pos) {
+  if (button != Qt::RightButton || EditMode1->isChecked()) return;
+  services_.PopupMenu(*PopupMenu1, Board->viewport()->mapToGlobal(pos));
+}
+
+QLineEdit* TForm1::FocusedEditBox() const {
+  return qobject_cast<QLineEdit*>(focusWidget());
+}
+
+void TForm1::Cut1Click() {
+  QLineEdit* box = FocusedEditBox();
+  if (box == nullptr || !box->hasSelectedText() || box->isReadOnly()) return;
+  services_.SetClipboardText(box->selectedText());
+  box->del();
+}
+
+void TForm1::Copy1Click() {
+  QLineEdit* box = FocusedEditBox();
+  if (box == nullptr || !box->hasSelectedText()) return;
+  services_.SetClipboardText(box->selectedText());
+}
+
+void TForm1::Paste1Click() {
+  QLineEdit* box = FocusedEditBox();
+  if (box == nullptr || box->isReadOnly()) return;
+  const QString text = services_.ClipboardText();
+  if (!text.isEmpty() || box->hasSelectedText()) box->insert(text);
+}
+
+void TForm1::edRackExit() {
+  UpperCaseText(*edRack);
+}
+
+void TForm1::edFindWordExit() {
+  UpperCaseText(*edFindWord);
+}
+
+void TForm1::Exit1Click() {
+  close();
+}
+
+void TForm1::Button2Click() {
+  const std::string word = ToText(edFindWord->text());
+  if (Trimmed(word).empty()) return;
+  SetBlinkText(QStringLiteral("Lookup..."));
+  StartBlink();
+  const bool found = dictionary_.LookupWord(word);
+  lblFindResult->setText(found ? QStringLiteral("Word found!") : QStringLiteral("Word not found!"));
+  SetBlinkText(QString());
+  StopBlink();
+}
+
+void TForm1::BoardDrawCell(QPainter& canvas, int column, int row, const QRect& rect,
+                           bool selected) {
+  const QString text = FromText(board_cells_->Cell(column, row));
+  QFont font = Board->font();
+  font.setBold(true);
+  canvas.setFont(font);
+  const QColor fill = BoardCellColor(SquareAt(column, row), selected, SelColor);
+  const QFontMetrics metrics(font);
+  const QPoint origin = BoardTextOrigin(rect, metrics.horizontalAdvance(text), metrics.height());
+  canvas.fillRect(rect, fill);
+  if (text.isEmpty()) return;
+  canvas.setClipRect(rect);
+  canvas.setPen(Board->palette().color(QPalette::WindowText));
+  canvas.drawText(origin.x(), origin.y() + metrics.ascent(), text);
+}
+
+QString TForm1::BoardGetEditMask(int /*column*/, int /*row*/) const {
+  // One letter, shown and stored in upper case.
+  return QStringLiteral(">L<");
+}
+
+// Rack search; the search itself comes with the searching commands.
+void TForm1::Button1Click() {}
+// New board; comes with the board files.
+void TForm1::New1Click() {}
+// Open a board file; comes with the board files.
+void TForm1::Open1Click() {}
+// Save the board; comes with the board files.
+void TForm1::Save1Click() {}
+// Save the board under a chosen name; comes with the board files.
+void TForm1::SaveAs1Click() {}
+// Board import from page text on the clipboard; comes with the page import.
+void TForm1::PasteSpecial1Click() {}
+// Board import from page text on the clipboard; comes with the page import.
+void TForm1::PastefromYd1Click() {}
+// Help; comes with the About box and help.
+void TForm1::Index1Click() {}
+// About dialog; comes with the About box and help.
+void TForm1::About1Click() {}
+// Pattern inspection with the rack; comes with the inspections.
+void TForm1::NormalInspect1Click() {}
+// Pattern inspection of every possibility; comes with the inspections.
+void TForm1::Fuzzylogic1Click() {}
+// Attached inspection; comes with the inspections.
+void TForm1::Inspectattached1Click() {}
+
+}  // namespace gw::app

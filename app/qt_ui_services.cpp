@@ -1,0 +1,79 @@
+#include "app/qt_ui_services.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace gw::app {
+namespace {
+
+QMessageBox::Icon ToQtIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::kInformation:
+      return QMessageBox::Information;
+    case MessageIcon::kWarning:
+      return QMessageBox::Warning;
+    case MessageIcon::kError:
+      return QMessageBox::Critical;
+    case MessageIcon::kNone:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// Runs a file dialog of the given mode; empty text when it is cancelled.
+QString AskFileName(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(QApplication::activeWindow(), QString(), request.initial_dir, request.filter);
+  dialog.setAcceptMode(mode);
+  // An open dialog does not insist that the chosen file exists; opening it reports that.
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(request.default_suffix);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (!request.initial_name.isEmpty())
+    dialog.selectFile(QFileInfo(request.initial_name).fileName());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+void QtUiServices::ShowMessage(const QString& title, const QString& text, MessageIcon icon) {
+  QMessageBox box(ToQtIcon(icon), title, text, QMessageBox::Ok, QApplication::activeWindow());
+  box.exec();
+}
+
+QString QtUiServices::AskOpenFileName(const FileDialogRequest& request) {
+  return AskFileName(request, QFileDialog::AcceptOpen);
+}
+
+QString QtUiServices::AskSaveFileName(const FileDialogRequest& request) {
+  return AskFileName(request, QFileDialog::AcceptSave);
+}
+
+bool QtUiServices::ShowHelp(const QString& help_file, const QString& /*topic*/) {
+  if (!QFileInfo(help_file).isFile()) return false;
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(help_file));
+}
+
+void QtUiServices::Beep() {
+  QApplication::beep();
+}
+
+QString QtUiServices::ClipboardText() {
+  return QGuiApplication::clipboard()->text();
+}
+
+void QtUiServices::SetClipboardText(const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+}
+
+void QtUiServices::PopupMenu(QMenu& menu, const QPoint& global_pos) {
+  menu.popup(global_pos);
+}
+
+}  // namespace gw::app

@@ -1,0 +1,52 @@
+#pragma once
+// Everything the window asks of the desktop beyond its own widgets: message
+// boxes, file dialogs, help, the beep, the clipboard and popup menus. The
+// window reaches them only through this interface, so tests put a recording
+// fake in its place and nothing ever blocks on a dialog.
+#include <QPoint>
+#include <QString>
+
+class QMenu;
+
+namespace gw::app {
+
+enum class MessageIcon { kNone, kInformation, kWarning, kError };
+
+// What an open or save dialog starts from.
+struct FileDialogRequest {
+  QString filter;          // Qt filter text, e.g. "Gridset files (*.gam)"
+  QString default_suffix;  // added to a typed name without an extension, e.g. "gam"
+  QString initial_dir;     // the folder the dialog opens in
+  QString initial_name;    // the name offered, usually the one chosen last time
+};
+
+class UiServices {
+ public:
+  virtual ~UiServices() = default;
+
+  // A modal message box with one OK button; returns once it is dismissed.
+  virtual void ShowMessage(const QString& title, const QString& text, MessageIcon icon) = 0;
+
+  // The full path of the file chosen to open; empty when the user cancels.
+  virtual QString AskOpenFileName(const FileDialogRequest& request) = 0;
+
+  // The full path chosen to save to, without asking before replacing a file; empty on cancel.
+  virtual QString AskSaveFileName(const FileDialogRequest& request) = 0;
+
+  // Shows topic of help_file (a path) in the help viewer; false when that cannot be done.
+  virtual bool ShowHelp(const QString& help_file, const QString& topic) = 0;
+
+  // The system's default beep.
+  virtual void Beep() = 0;
+
+  // The clipboard's plain text; empty when it holds none.
+  virtual QString ClipboardText() = 0;
+
+  // Puts text on the clipboard as plain text.
+  virtual void SetClipboardText(const QString& text) = 0;
+
+  // Opens menu at a screen position and returns without waiting for a choice.
+  virtual void PopupMenu(QMenu& menu, const QPoint& global_pos) = 0;
+};
+
+}  // namespace gw::app

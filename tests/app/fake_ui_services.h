@@ -1,0 +1,65 @@
+#pragma once
+// A UiServices that records what the window asks for and never blocks.
+#include <QMenu>
+#include <QString>
+#include <deque>
+#include <vector>
+
+#include "app/ui_services.h"
+
+namespace gw::app::testing {
+
+struct ShownMessage {
+  QString title;
+  QString text;
+  MessageIcon icon;
+  bool operator==(const ShownMessage&) const = default;
+};
+
+struct OpenedPopup {
+  QMenu* menu;
+  QPoint global_pos;
+};
+
+class FakeUiServices final : public UiServices {
+ public:
+  void ShowMessage(const QString& title, const QString& text, MessageIcon icon) override {
+    messages.push_back({title, text, icon});
+  }
+  QString AskOpenFileName(const FileDialogRequest& request) override { return Answer(request); }
+  QString AskSaveFileName(const FileDialogRequest& request) override { return Answer(request); }
+  bool ShowHelp(const QString& help_file, const QString& topic) override {
+    help_requests.push_back(help_file + '#' + topic);
+    return help_answer;
+  }
+  void Beep() override { ++beeps; }
+  QString ClipboardText() override { return clipboard; }
+  void SetClipboardText(const QString& text) override {
+    clipboard = text;
+    ++clipboard_writes;
+  }
+  void PopupMenu(QMenu& menu, const QPoint& global_pos) override {
+    popups.push_back({&menu, global_pos});
+  }
+
+  std::vector<ShownMessage> messages;
+  std::vector<FileDialogRequest> file_requests;
+  std::deque<QString> file_answers;  // answered in order; empty means cancelled
+  std::vector<QString> help_requests;
+  bool help_answer = true;
+  int beeps = 0;
+  QString clipboard;
+  int clipboard_writes = 0;
+  std::vector<OpenedPopup> popups;
+
+ private:
+  QString Answer(const FileDialogRequest& request) {
+    file_requests.push_back(request);
+    if (file_answers.empty()) return {};
+    QString answer = file_answers.front();
+    file_answers.pop_front();
+    return answer;
+  }
+};
+
+}  // namespace gw::app::testing
