@@ -18,10 +18,11 @@ int CmdLookup(Context& ctx) {
 
 int CmdWords(Context& ctx) {
   if (!ctx.args.empty()) return UsageError(ctx, "usage: words");
-  const Dictionary* dict = ctx.Dict();
-  if (dict == nullptr) return kUsage;
+  // The walk needs only the text, which is far quicker to make than the list.
+  const std::string* text = ctx.DictWalkText();
+  if (text == nullptr) return kUsage;
   std::string buffer;
-  dict->Walk([&](std::string_view word) {
+  WalkTokens(*text, [&](std::string_view word) {
     buffer.append(word);
     buffer.push_back('\n');
     if (buffer.size() > (1 << 16)) {
