@@ -126,6 +126,9 @@ class TForm1 : public QMainWindow {
   int SortColumn = 0;                     // the column last clicked
   ImageList ImageList1 = ResultImages();  // sort arrows and row pictures
 
+  // Credits animation
+  void RunCredits();
+
   // Window state.
   QString AppDir;                 // the program folder, ending with "/"
   QString FileName;               // the current board file; empty for none
