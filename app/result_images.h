@@ -2,6 +2,7 @@
 // The results list's small pictures, drawn in code: the two sort arrows of the
 // column headers and the four row kinds.
 #include <QIcon>
+#include <utility>
 #include <vector>
 
 namespace gw::app {
