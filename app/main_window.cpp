@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QKeyEvent>
 
 #include "app/error_display.h"
@@ -64,6 +65,8 @@ void TForm1::WireCommands() {
   connect(ResultView, &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
     Guarded([&] { services_.PopupMenu(*popResult, ResultView->viewport()->mapToGlobal(pos)); });
   });
+  connect(ResultView->header(), &QHeaderView::sectionClicked, this,
+          [this](int column) { Guarded([&] { ResultViewColumnClick(column); }); });
   Board->SetDrawCellHandler(
       [this](QPainter& canvas, int column, int row, const QRect& rect, bool selected) {
         BoardDrawCell(canvas, column, row, rect, selected);
@@ -92,7 +95,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::FormClose() {
-  ResultItems->removeRows(0, ResultItems->rowCount());
+  ResultItems->Clear();
   if (Seiko->isActive()) StopBlink();
 }
 

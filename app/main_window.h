@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
-#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTreeView>
 #include <functional>
@@ -25,6 +24,8 @@
 #include "app/edit_box.h"
 #include "app/qt_event_pump.h"
 #include "app/radio_group.h"
+#include "app/result_images.h"
+#include "app/result_model.h"
 #include "app/status_bar.h"
 #include "app/tagged_timer.h"
 #include "app/ui_services.h"
@@ -110,6 +111,24 @@ class TForm1 : public QMainWindow {
   void Fuzzylogic1Click();
   void Inspectattached1Click();
 
+  // Results list: filling, and sorting by a click on a column header.
+  // Appends rows in order, in batches, letting pending events run between them.
+  void AddWordResults(std::vector<ResultRow> rows);
+  // Sorts a list of words by column, toggling that column's sort state; a list
+  // that is empty or holds an attached inspection stays as it is.
+  void ResultViewColumnClick(int column);
+  // Toggles column's sort state and arrow and takes the arrows off the other headers.
+  void ShowSortArrows(int column);
+  // Flips column's sort state between 0 (ascending) and 1 (descending), with its arrow.
+  void ToggleSortState(int column);
+  // Negative when item1 belongs before item2 under SortColumn's state, 0 when equal.
+  int ResultViewCompare(const ResultRow& item1, const ResultRow& item2) const;
+  int SortColumn = 0;                     // the column last clicked
+  ImageList ImageList1 = ResultImages();  // sort arrows and row pictures
+
+  // Credits animation
+  void RunCredits();
+
   // Window state.
   QString AppDir;                 // the program folder, ending with "/"
   QString FileName;               // the current board file; empty for none
@@ -159,7 +178,7 @@ class TForm1 : public QMainWindow {
   QTabWidget* PageControl1 = nullptr;
   QWidget* TabSheet1 = nullptr;
   QTreeView* ResultView = nullptr;
-  QStandardItemModel* ResultItems = nullptr;
+  ResultModel* ResultItems = nullptr;
   QWidget* TabSheet4 = nullptr;
   QGroupBox* GroupBox1 = nullptr;
   QLabel* Label2 = nullptr;

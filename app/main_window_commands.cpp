@@ -113,8 +113,6 @@ QString TForm1::BoardGetEditMask(int /*column*/, int /*row*/) const {
   return QStringLiteral(">L<");
 }
 
-// Rack search; the search itself comes with the searching commands.
-void TForm1::Button1Click() {}
 // New board; comes with the board files.
 void TForm1::New1Click() {}
 // Open a board file; comes with the board files.
@@ -131,11 +129,5 @@ void TForm1::PastefromYd1Click() {}
 void TForm1::Index1Click() {}
 // About dialog; comes with the About box and help.
 void TForm1::About1Click() {}
-// Pattern inspection with the rack; comes with the inspections.
-void TForm1::NormalInspect1Click() {}
-// Pattern inspection of every possibility; comes with the inspections.
-void TForm1::Fuzzylogic1Click() {}
-// Attached inspection; comes with the inspections.
-void TForm1::Inspectattached1Click() {}
 
 }  // namespace gw::app

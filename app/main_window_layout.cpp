@@ -172,16 +172,19 @@ QWidget* TForm1::BuildPages() {
   TabSheet1 = new QWidget();
   auto* results = new QVBoxLayout(TabSheet1);
   results->setContentsMargins(0, 0, 0, 0);
-  ResultItems = new QStandardItemModel(0, 3, this);
-  ResultItems->setHorizontalHeaderLabels(
-      {QStringLiteral("Word"), QStringLiteral("Points"), QStringLiteral("Length")});
+  ResultItems = new ResultModel(ImageList1, this);
   ResultView = new QTreeView(TabSheet1);
   ResultView->setModel(ResultItems);
   ResultView->setRootIsDecorated(false);
   ResultView->setUniformRowHeights(true);
+  ResultView->setIconSize(QSize(ImageList::kSide, ImageList::kSide));
   ResultView->setSelectionBehavior(QAbstractItemView::SelectRows);
   ResultView->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ResultView->setContextMenuPolicy(Qt::CustomContextMenu);
+  // Header clicks sort through the window's own handler, never through the view.
+  ResultView->header()->setSectionsClickable(true);
+  ResultView->header()->setSectionsMovable(false);
+  ResultView->header()->setSortIndicatorShown(false);
   ResultView->header()->setStretchLastSection(false);
   ResultView->header()->resizeSection(0, 75);
   ResultView->header()->resizeSection(1, 65);

@@ -319,8 +319,8 @@ TEST_F(MainWindowTest, EnterPressesGoFromBothEditBoxes) {
 }
 
 TEST_F(MainWindowTest, ExitClosesTheWindowAndStopsTheBlink) {
-  form->ResultItems->appendRow(
-      {new QStandardItem("CAT"), new QStandardItem("5"), new QStandardItem("3")});
+  std::vector<ResultRow> rows{{"CAT", 5, 3, kWord}};
+  form->ResultItems->Append(rows);
   form->SetBlinkText("Searching...");
   form->StartBlink();
   form->Exit1->trigger();

@@ -1,0 +1,133 @@
+// The searches the window starts: the rack search of "&Go" and the three
+// Inspect commands of the board's popup menu.
+#include <chrono>
+
+#include "app/inspect_dispatch.h"
+#include "app/main_window.h"
+#include "app/program_identity.h"
+#include "app/scope_exit.h"
+#include "app/text_convert.h"
+#include "core/attached_inspection.h"
+#include "core/elapsed_text.h"
+#include "core/pattern_inspection.h"
+#include "core/rack_search.h"
+#include "core/text_scan.h"
+
+namespace gw::app {
+namespace {
+
+// Blinks while the rack search walks the dictionary.
+constexpr char kSearchingBlink[] = "Searching...";
+
+using Clock = std::chrono::steady_clock;
+using Inspection = InspectionRun (*)(std::string_view dictionary_text, const BoardModel& board,
+                                     const InspectRequest& request, EventPump* pump,
+                                     const StatusFn& on_status);
+
+// Blinks message in status panel 0 for as long as it lives; at its end the blink
+// stops and the panel is emptied, also when an error ends the command.
+class Blinking {
+ public:
+  Blinking(TForm1& form, const QString& message) : form_(form) {
+    form_.SetBlinkText(message);
+    form_.StartBlink();
+  }
+  ~Blinking() {
+    form_.StopBlink();
+    form_.SetStatusText(TForm1::kBlinkPanel, QString());
+  }
+  Blinking(const Blinking&) = delete;
+  Blinking& operator=(const Blinking&) = delete;
+
+ private:
+  TForm1& form_;
+};
+
+void ShowElapsedSince(TForm1& form, Clock::time_point start) {
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+  form.SetStatusText(TForm1::kTimePanel, FromText(ElapsedText(elapsed)));
+}
+
+// Sets the three Inspect items of the board's popup menu to enabled.
+void EnableInspectItems(TForm1& form, bool enabled) {
+  for (QAction* item : {form.NormalInspect1, form.Fuzzylogic1, form.Inspectattached1})
+    item->setEnabled(enabled);
+}
+
+// One inspection run: progress texts in panel 2 as the run reaches them, then its
+// rows, the time taken in panel 3, the blink stopped.
+void RunInspection(TForm1& form, Inspection inspect, const QString& blink_message,
+                   const InspectRequest& request) {
+  form.ResultItems->Clear();
+  const Blinking blinking(form, blink_message);
+  const Clock::time_point start = Clock::now();
+  InspectionRun run = inspect(form.WordText(), form.BoardCells().Board(), request, &form.Pump(),
+                              [&form](const std::string& text) {
+                                form.SetStatusText(TForm1::kProgressPanel, FromText(text));
+                              });
+  form.AddWordResults(std::move(run.rows));
+  ShowElapsedSince(form, start);
+}
+
+// Everything an Inspect command does once its own item was found enabled: the
+// three items stay disabled until it ends, however it ends.
+void Inspect(TForm1& form, const InspectPlan& plan, Inspection inspect,
+             const QString& blink_message) {
+  EnableInspectItems(form, false);
+  const ScopeExit enable_again([&form] { EnableInspectItems(form, true); });
+  const InspectOutcomes outcomes{
+      .show_message =
+          [&form](const QString& text, MessageIcon icon) {
+            form.Services().ShowMessage(QLatin1String(kProgramTitle), text, icon);
+          },
+      .run =
+          [&](const InspectRequest& request) {
+            RunInspection(form, inspect, blink_message, request);
+          },
+      .run_credits = [&form] { form.RunCredits(); },
+  };
+  CarryOut(plan, outcomes);
+}
+
+}  // namespace
+
+void TForm1::Button1Click() {
+  const std::string rack = ToText(edRack->text());
+  if (Trimmed(rack).empty()) return;
+  ResultItems->Clear();
+  Button1->setEnabled(false);
+  const ScopeExit enable_again([this] { Button1->setEnabled(true); });
+  const Clock::time_point start = Clock::now();
+  std::optional<RackSearchResult> found;
+  {
+    const Blinking blinking(*this, QString::fromLatin1(kSearchingBlink));
+    found = RackSearch(WordText(), rack, rdgFindOptions->ItemIndex(), &Pump());
+  }
+  if (!found) return;
+  AddWordResults(std::move(found->rows));
+  SetStatusText(kProgressPanel, FromText(found->status));
+  ShowElapsedSince(*this, start);
+}
+
+void TForm1::NormalInspect1Click() {
+  if (!NormalInspect1->isEnabled()) return;
+  Inspect(*this,
+          PlanInspectWithRack(BoardCells().Board(), BoardSelection(), ToText(edRack->text())),
+          &InspectPattern, FromText(kInspectingBlink));
+}
+
+void TForm1::Fuzzylogic1Click() {
+  if (!Fuzzylogic1->isEnabled()) return;
+  Inspect(*this,
+          PlanInspectPossibilities(BoardCells().Board(), BoardSelection(), ToText(edRack->text())),
+          &InspectPattern, FromText(kInspectingBlink));
+}
+
+void TForm1::Inspectattached1Click() {
+  if (!Inspectattached1->isEnabled()) return;
+  Inspect(*this,
+          PlanInspectAttached(BoardCells().Board(), BoardSelection(), ToText(edRack->text())),
+          &InspectAttached, FromText(kCheckingBlink));
+}
+
+}  // namespace gw::app

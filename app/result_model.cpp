@@ -1,0 +1,177 @@
+#include "app/result_model.h"
+
+#include <algorithm>
+#include <numeric>
+#include <string>
+#include <utility>
+
+#include "app/error_display.h"
+#include "app/text_convert.h"
+
+namespace gw::app {
+namespace {
+
+const char* const kHeaders[ResultModel::kColumnCount] = {"Word", "Points", "Length"};
+
+// Lets a batch into the list just before the real pump runs.
+class BatchingPump final : public EventPump {
+ public:
+  BatchingPump(ResultModel& model, std::vector<ResultRow>& rows, EventPump* pump)
+      : model_(model), rows_(rows), pump_(pump) {}
+
+  // Rows before end are ready to go in.
+  void Reach(size_t end) { end_ = end; }
+
+  void Flush() {
+    if (end_ == done_) return;
+    model_.Append(std::span<ResultRow>(rows_).subspan(done_, end_ - done_));
+    done_ = end_;
+  }
+
+  bool RunPending() override {
+    Flush();
+    return pump_ == nullptr || pump_->RunPending();
+  }
+
+ private:
+  ResultModel& model_;
+  std::vector<ResultRow>& rows_;
+  EventPump* pump_;
+  size_t done_ = 0;
+  size_t end_ = 0;
+};
+
+}  // namespace
+
+ResultModel::ResultModel(ImageList images, QObject* parent)
+    : QAbstractTableModel(parent), images_(std::move(images)) {
+  columns_[0].image = kSortDown;
+}
+
+void ResultModel::Clear() {
+  if (rows_.empty()) return;
+  beginResetModel();
+  rows_.clear();
+  endResetModel();
+}
+
+void ResultModel::Append(std::span<ResultRow> rows) {
+  if (rows.empty()) return;
+  const int first = static_cast<int>(rows_.size());
+  beginInsertRows(QModelIndex(), first, first + static_cast<int>(rows.size()) - 1);
+  rows_.insert(rows_.end(), std::make_move_iterator(rows.begin()),
+               std::make_move_iterator(rows.end()));
+  endInsertRows();
+}
+
+void ResultModel::Sort(const std::function<int(const ResultRow&, const ResultRow&)>& compare) {
+  if (rows_.size() < 2) return;
+  std::vector<int> order(rows_.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return compare(rows_[static_cast<size_t>(a)], rows_[static_cast<size_t>(b)]) < 0;
+  });
+
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  std::vector<ResultRow> sorted;
+  sorted.reserve(rows_.size());
+  std::vector<int> new_row_of(rows_.size());
+  for (size_t to = 0; to < order.size(); ++to) {
+    const auto from = static_cast<size_t>(order[to]);
+    sorted.push_back(std::move(rows_[from]));
+    new_row_of[from] = static_cast<int>(to);
+  }
+  rows_ = std::move(sorted);
+  MoveSelection(new_row_of);
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+// The view's selection and current row follow their rows to the new places.
+void ResultModel::MoveSelection(const std::vector<int>& new_row_of) {
+  const QModelIndexList before = persistentIndexList();
+  QModelIndexList after;
+  after.reserve(before.size());
+  for (const QModelIndex& index : before)
+    after.append(index.isValid()
+                     ? this->index(new_row_of[static_cast<size_t>(index.row())], index.column())
+                     : index);
+  changePersistentIndexList(before, after);
+}
+
+ResultModel::Column& ResultModel::ColumnAt(int column) {
+  return const_cast<Column&>(std::as_const(*this).ColumnAt(column));
+}
+
+const ResultModel::Column& ResultModel::ColumnAt(int column) const {
+  if (column < 0 || column >= kColumnCount)
+    throw CommandError("List index out of bounds (" + std::to_string(column) + ")");
+  return columns_[static_cast<size_t>(column)];
+}
+
+int ResultModel::ColumnTag(int column) const {
+  return ColumnAt(column).tag;
+}
+
+void ResultModel::SetColumnTag(int column, int tag) {
+  ColumnAt(column).tag = tag;
+}
+
+int ResultModel::HeaderImage(int column) const {
+  return ColumnAt(column).image;
+}
+
+void ResultModel::SetHeaderImage(int column, int image) {
+  Column& target = ColumnAt(column);
+  if (target.image == image) return;
+  target.image = image;
+  emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+int ResultModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int ResultModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : kColumnCount;
+}
+
+QVariant ResultModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rowCount()) return {};
+  const ResultRow& row = rows_[static_cast<size_t>(index.row())];
+  if (role == Qt::DecorationRole && index.column() == 0) return images_.Image(row.image);
+  if (role != Qt::DisplayRole) return {};
+  switch (index.column()) {
+    case 0:
+      return FromText(row.word);
+    case 1:
+      return QString::number(row.points);
+    case 2:
+      return QString::number(row.length);
+    default:
+      return {};
+  }
+}
+
+QVariant ResultModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || section < 0 || section >= kColumnCount) return {};
+  if (role == Qt::DisplayRole) return QString::fromLatin1(kHeaders[section]);
+  if (role == Qt::DecorationRole) return images_.Image(HeaderImage(section));
+  return {};
+}
+
+Qt::ItemFlags ResultModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}
+
+void AppendInBatches(ResultModel& model, std::vector<ResultRow> rows, EventPump* pump) {
+  BatchingPump batches(model, rows, pump);
+  PumpPacer pacer(pump == nullptr ? nullptr : &batches);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    batches.Reach(i + 1);
+    pacer.Step();
+  }
+  batches.Flush();
+}
+
+}  // namespace gw::app

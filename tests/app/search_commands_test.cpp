@@ -1,0 +1,346 @@
+// "&Go" and the three Inspect commands of the board's popup menu, end to end in
+// a window over a small dictionary.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include "app/error_display.h"
+#include "app/inspect_dispatch.h"
+#include "app/main_window.h"
+#include "app/text_convert.h"
+#include "app_test_support.h"
+#include "core/inspect_commands.h"
+#include "tests/core/row_printer.h"
+
+namespace gw::app {
+namespace {
+
+constexpr char kDictionary[] = "CAT\r\nHAT\r\nOH\r\nSTAIN\r\nSTAINS\r\nRETAINS\r\nZEBRA\r\n";
+
+// ?AT across row 7 from column 3 (a double-letter square), an O above the empty cell.
+constexpr Selection kHatSegment{3, 7, 5, 7};
+
+const std::vector<ResultRow> kEarlierRows = {{"EARLIER", 7, 7, kWholeRack}};
+
+using testing::ShownMessage;
+
+class SearchCommandsTest : public testing::MainWindowTest {
+ protected:
+  void SetUp() override {
+    folder.Write("twx.txt", kDictionary);
+    MainWindowTest::SetUp();
+  }
+
+  void PutHatBoard() {
+    form->BoardCells().SetCell(4, 7, "A");
+    form->BoardCells().SetCell(5, 7, "T");
+    form->BoardCells().SetCell(3, 6, "O");
+  }
+
+  // Rows a previous search left, which a refused command must keep.
+  void ListEarlierRows() {
+    std::vector<ResultRow> rows = kEarlierRows;
+    form->ResultItems->Append(rows);
+  }
+
+  const std::vector<ResultRow>& Rows() const { return form->ResultItems->Rows(); }
+
+  // What every finished search leaves: the blink stopped, panel 0 empty, the time shown.
+  void ExpectFinished() const {
+    EXPECT_FALSE(form->Seiko->isActive());
+    EXPECT_TRUE(form->StatusText(TForm1::kBlinkPanel).isEmpty());
+    static const QRegularExpression kTime(
+        QStringLiteral("^[0-9]{1,2} \\(s\\) [0-9]{1,3} \\(ms\\)$"));
+    EXPECT_TRUE(kTime.match(form->StatusText(TForm1::kTimePanel)).hasMatch())
+        << form->StatusText(TForm1::kTimePanel).toStdString();
+  }
+
+  void ExpectInspectItemsEnabled() const {
+    EXPECT_TRUE(form->NormalInspect1->isEnabled());
+    EXPECT_TRUE(form->Fuzzylogic1->isEnabled());
+    EXPECT_TRUE(form->Inspectattached1->isEnabled());
+  }
+};
+
+TEST_F(SearchCommandsTest, GoListsTheRackWordsWithCountAndTime) {
+  const struct {
+    const char* rack;
+    int mode;
+    std::vector<ResultRow> rows;
+  } cases[] = {
+      // Seven letters: only the seven-letter word uses every tile.
+      {"AEINRST", 0, {{"STAIN", 5, 5, kWord}, {"RETAINS", 7, 7, kWholeRack}}},
+      // The rack text as it stands: a trailing space makes it eight long.
+      {"AEINRST ", 0, {{"STAIN", 5, 5, kWord}, {"RETAINS", 7, 7, kWord}}},
+      // Not upper-cased by the search: lower-case letters match no dictionary letter.
+      {"aeinrst", 0, {}},
+      {"TA",
+       1,
+       {{"CAT", 5, 3, kWord},
+        {"HAT", 6, 3, kWord},
+        {"STAIN", 5, 5, kWord},
+        {"STAINS", 6, 6, kWord},
+        {"RETAINS", 7, 7, kWord}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rack);
+    ListEarlierRows();
+    form->edRack->setText(c.rack);
+    form->rdgFindOptions->SetItemIndex(c.mode);
+    form->Button1->click();
+    EXPECT_EQ(Rows(), c.rows);
+    EXPECT_EQ(form->StatusText(TForm1::kProgressPanel),
+              QStringLiteral("Found: %1 words...").arg(c.rows.size()));
+    EXPECT_EQ(form->BlinkText, "Searching...");
+    ExpectFinished();
+    EXPECT_TRUE(form->Button1->isEnabled());
+    EXPECT_TRUE(services.messages.empty());
+  }
+}
+
+TEST_F(SearchCommandsTest, GoWithABlankRackDoesNothingAtAll) {
+  for (const char* rack : {"", "   "}) {
+    ListEarlierRows();
+    form->edRack->setText(rack);
+    form->Button1->click();
+    EXPECT_EQ(Rows().size(), 1u) << '"' << rack << '"';
+    EXPECT_TRUE(form->BlinkText.isEmpty());
+    for (int panel : {0, 2, 3}) EXPECT_TRUE(form->StatusText(panel).isEmpty()) << panel;
+    EXPECT_TRUE(form->Button1->isEnabled());
+    form->ResultItems->Clear();
+  }
+}
+
+TEST_F(SearchCommandsTest, InspectCommandsRefuseWithTheirMessages) {
+  using Handler = void (TForm1::*)();
+  const Selection two_by_two{3, 6, 4, 7};
+  const Selection only_empty_cells{6, 7, 8, 7};
+  const struct {
+    const char* name;
+    Handler handler;
+    Selection selection;
+    const char* rack;
+    std::string_view text;
+    MessageIcon icon;
+  } cases[] = {
+      {"rack: two rows and two columns", &TForm1::NormalInspect1Click, two_by_two, "HC",
+       kInspectWithRackRefusal, MessageIcon::kWarning},
+      {"rack: blank rack", &TForm1::NormalInspect1Click, kHatSegment, "  ", kInspectWithRackRefusal,
+       MessageIcon::kWarning},
+      {"possibilities: no letter in the segment", &TForm1::Fuzzylogic1Click, only_empty_cells, "HC",
+       kPossibilitiesRefusal, MessageIcon::kInformation},
+      {"possibilities: seven empty cells", &TForm1::Fuzzylogic1Click, Selection{0, 7, 8, 7}, "",
+       kPossibilitiesRefusal, MessageIcon::kInformation},
+      {"attached: two rows and two columns", &TForm1::Inspectattached1Click, two_by_two, "HC",
+       kAttachedRefusal, MessageIcon::kWarning},
+      {"attached: blank rack", &TForm1::Inspectattached1Click, kHatSegment, "", kAttachedRefusal,
+       MessageIcon::kWarning},
+  };
+  PutHatBoard();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    services.messages.clear();
+    form->ResultItems->Clear();
+    ListEarlierRows();
+    form->SetBoardSelection(c.selection);
+    form->edRack->setText(c.rack);
+    (form.get()->*c.handler)();
+    const ShownMessage expected{"Gridwright", FromText(c.text), c.icon};
+    EXPECT_EQ(services.messages, std::vector<ShownMessage>{expected});
+    EXPECT_EQ(Rows(), kEarlierRows);
+    EXPECT_TRUE(form->StatusText(TForm1::kProgressPanel).isEmpty());
+    ExpectInspectItemsEnabled();
+  }
+}
+
+TEST_F(SearchCommandsTest, PossibilitiesWithABlankRackDoesNothing) {
+  PutHatBoard();
+  ListEarlierRows();
+  form->SetBoardSelection(kHatSegment);
+  form->Fuzzylogic1->trigger();
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(Rows(), kEarlierRows);
+  EXPECT_TRUE(form->StatusText(TForm1::kProgressPanel).isEmpty());
+  ExpectInspectItemsEnabled();
+}
+
+TEST_F(SearchCommandsTest, ADisabledInspectItemReturnsAtOnce) {
+  using Handler = void (TForm1::*)();
+  const std::pair<QAction*, Handler> items[] = {
+      {form->NormalInspect1, &TForm1::NormalInspect1Click},
+      {form->Fuzzylogic1, &TForm1::Fuzzylogic1Click},
+      {form->Inspectattached1, &TForm1::Inspectattached1Click},
+  };
+  PutHatBoard();
+  form->SetBoardSelection(kHatSegment);
+  form->edRack->setText("HC");
+  ListEarlierRows();
+  for (const auto& [item, handler] : items) {
+    SCOPED_TRACE(item->text().toStdString());
+    // A disabled action never fires; a nested event could still reach the handler.
+    item->setEnabled(false);
+    (form.get()->*handler)();
+    EXPECT_EQ(Rows(), kEarlierRows);
+    EXPECT_FALSE(item->isEnabled());
+    item->setEnabled(true);
+  }
+}
+
+TEST_F(SearchCommandsTest, InspectRunsListTheSegmentsWords) {
+  using Handler = void (TForm1::*)();
+  const struct {
+    const char* name;
+    Handler handler;
+    const char* rack;
+    std::vector<ResultRow> rows;
+    const char* final_status;
+    const char* blink;
+  } cases[] = {
+      // C and H on a double-letter square.
+      {"with rack",
+       &TForm1::NormalInspect1Click,
+       "HC",
+       {{"CAT", 8, 3, kWord}, {"HAT", 10, 3, kWord}},
+       "Finished: 2 found...",
+       "Inspecting..."},
+      // Every letter at an empty place comes from a blank and scores nothing.
+      {"possibilities",
+       &TForm1::Fuzzylogic1Click,
+       "Q",
+       {{"cAT", 2, 3, kWord}, {"hAT", 2, 3, kWord}},
+       "Finished: 2 found...",
+       "Inspecting..."},
+      // Only HAT makes a cross-word with the O above: OH, scored down from the O.
+      {"attached, rack upper-cased",
+       &TForm1::Inspectattached1Click,
+       "hc",
+       {{"HAT", 10, 3, kAcrossWord}, {"OH", 9, 2, kDownWord}},
+       "Found: 1 words ...",
+       "Checking..."},
+  };
+  PutHatBoard();
+  form->EditMode1Click();  // inspect mode, as a user would be
+  form->SetBoardSelection(kHatSegment);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ListEarlierRows();
+    form->edRack->setText(c.rack);
+    (form.get()->*c.handler)();
+    EXPECT_EQ(Rows(), c.rows);
+    EXPECT_EQ(form->StatusText(TForm1::kProgressPanel), c.final_status);
+    EXPECT_EQ(form->BlinkText, c.blink);
+    ExpectFinished();
+    ExpectInspectItemsEnabled();
+    EXPECT_TRUE(services.messages.empty());
+  }
+}
+
+TEST_F(SearchCommandsTest, AttachedRunThatFindsNothingLeavesItsStageText) {
+  // Z is no letter of a main word here: the run ends at its first stage.
+  PutHatBoard();
+  ListEarlierRows();
+  form->SetBoardSelection(kHatSegment);
+  form->edRack->setText("Z");
+  form->Inspectattached1->trigger();
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_EQ(form->StatusText(TForm1::kProgressPanel), "No combinations found...");
+  ExpectFinished();
+  ExpectInspectItemsEnabled();
+}
+
+TEST_F(SearchCommandsTest, TheCreditsPatternOnlyWarnsWithoutARack) {
+  const std::string credits(kCreditsPattern);
+  for (size_t i = 0; i < credits.size(); ++i)
+    form->BoardCells().SetCell(static_cast<int>(i), 0, std::string(1, credits[i]));
+  form->SetBoardSelection({0, 0, 8, 0});
+  ListEarlierRows();
+
+  form->Inspectattached1->trigger();
+  const ShownMessage warning{"Gridwright", FromText(kAttachedRefusal), MessageIcon::kWarning};
+  EXPECT_EQ(services.messages, std::vector<ShownMessage>{warning});
+
+  // With a rack it searches nothing and says nothing: the credits play instead.
+  services.messages.clear();
+  form->edRack->setText("AB");
+  form->Inspectattached1->trigger();
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(Rows(), kEarlierRows);
+  EXPECT_TRUE(form->StatusText(TForm1::kProgressPanel).isEmpty());
+  ExpectInspectItemsEnabled();
+}
+
+// Services whose first message box fails, as a broken desktop might.
+class FailingMessageServices final : public UiServices {
+ public:
+  void ShowMessage(const QString& /*title*/, const QString& text, MessageIcon /*icon*/) override {
+    if (failures++ == 0) throw CommandError("Out of system resources");
+    shown.push_back(text);
+  }
+  QString AskOpenFileName(const FileDialogRequest&) override { return {}; }
+  QString AskSaveFileName(const FileDialogRequest&) override { return {}; }
+  bool ShowHelp(const QString&, const QString&) override { return false; }
+  void Beep() override {}
+  QString ClipboardText() override { return {}; }
+  void SetClipboardText(const QString&) override {}
+  void PopupMenu(QMenu&, const QPoint&) override {}
+
+  int failures = 0;
+  std::vector<QString> shown;
+};
+
+TEST(InspectCommandError, TheItemsAreEnabledAgainWhenAnErrorEndsTheCommand) {
+  const testing::ProgramFolder folder(kDictionary);
+  FailingMessageServices services;
+  TForm1 form(folder.Path(), services);
+  form.SetBoardSelection({0, 0, 1, 1});  // two rows and two columns: refused
+  form.edRack->setText("AB");
+  form.NormalInspect1->trigger();
+  EXPECT_EQ(services.shown, std::vector<QString>{"Out of system resources."});
+  EXPECT_TRUE(form.NormalInspect1->isEnabled());
+  EXPECT_TRUE(form.Fuzzylogic1->isEnabled());
+  EXPECT_TRUE(form.Inspectattached1->isEnabled());
+}
+
+TEST(InspectDispatch, CallsTheOneOutcomeThePlanAsksFor) {
+  InspectPlan message;
+  message.action = InspectAction::kShowMessage;
+  message.message = "Pick a row";
+  message.icon = gw::MessageIcon::kInformation;
+  InspectPlan run;
+  run.action = InspectAction::kRun;
+  run.request = {{1, 2, 3, 2}, "?A?", 0, "AB"};
+  InspectPlan credits;
+  credits.action = InspectAction::kCredits;
+  const InspectPlan nothing;
+
+  const struct {
+    const char* name;
+    InspectPlan plan;
+    const char* calls;
+  } cases[] = {
+      {"message", message, "message Pick a row info;"},
+      {"run", run, "run ?A? AB;"},
+      {"credits", credits, "credits;"},
+      {"nothing", nothing, ""},
+  };
+  for (const auto& c : cases) {
+    std::string calls;
+    CarryOut(c.plan, {
+                         .show_message =
+                             [&](const QString& text, MessageIcon icon) {
+                               calls += "message " + text.toStdString() +
+                                        (icon == MessageIcon::kInformation ? " info;" : " warn;");
+                             },
+                         .run =
+                             [&](const InspectRequest& request) {
+                               calls += "run " + request.pattern + " " + request.rack + ";";
+                             },
+                         .run_credits = [&] { calls += "credits;"; },
+                     });
+    EXPECT_EQ(calls, c.calls) << c.name;
+  }
+  EXPECT_EQ(ToMessageIcon(gw::MessageIcon::kWarning), MessageIcon::kWarning);
+}
+
+}  // namespace
+}  // namespace gw::app
