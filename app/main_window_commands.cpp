@@ -129,8 +129,6 @@ void TForm1::PasteSpecial1Click() {}
 void TForm1::PastefromYd1Click() {}
 // Help; comes with the About box and help.
 void TForm1::Index1Click() {}
-// About dialog; comes with the About box and help.
-void TForm1::About1Click() {}
 // Pattern inspection with the rack; comes with the inspections.
 void TForm1::NormalInspect1Click() {}
 // Pattern inspection of every possibility; comes with the inspections.

@@ -60,6 +60,10 @@ bool QtUiServices::ShowHelp(const QString& help_file, const QString& /*topic*/) 
   return QDesktopServices::openUrl(QUrl::fromLocalFile(help_file));
 }
 
+void QtUiServices::ShowModal(QDialog& dialog) {
+  dialog.exec();
+}
+
 void QtUiServices::Beep() {
   QApplication::beep();
 }

@@ -12,6 +12,7 @@ class QtUiServices final : public UiServices {
   // Opens the help file with the desktop's handler for its type; false when the
   // file is missing or nothing can open it. The topic cannot be passed on.
   bool ShowHelp(const QString& help_file, const QString& topic) override;
+  void ShowModal(QDialog& dialog) override;
   void Beep() override;
   QString ClipboardText() override;
   void SetClipboardText(const QString& text) override;
