@@ -127,8 +127,6 @@ void TForm1::SaveAs1Click() {}
 void TForm1::PasteSpecial1Click() {}
 // Board import from page text on the clipboard; comes with the page import.
 void TForm1::PastefromYd1Click() {}
-// Help; comes with the About box and help.
-void TForm1::Index1Click() {}
 // Pattern inspection with the rack; comes with the inspections.
 void TForm1::NormalInspect1Click() {}
 // Pattern inspection of every possibility; comes with the inspections.

@@ -34,7 +34,8 @@ class UiServices {
   // The full path chosen to save to, without asking before replacing a file; empty on cancel.
   virtual QString AskSaveFileName(const FileDialogRequest& request) = 0;
 
-  // Shows topic of help_file (a path) in the help viewer; false when that cannot be done.
+  // Shows topic of help_file (a path) in the help viewer, which stays open beside the
+  // window; false when the file cannot be read or holds no such topic.
   virtual bool ShowHelp(const QString& help_file, const QString& topic) = 0;
 
   // Shows dialog modally and returns once it is closed.
