@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "app/board_file_io.h"
 #include "app/board_table_model.h"
 #include "app/board_view.h"
 #include "app/edit_box.h"
@@ -110,12 +111,20 @@ class TForm1 : public QMainWindow {
   void Fuzzylogic1Click();
   void Inspectattached1Click();
 
+  // Credits animation: set while the credits play; File › New clears it.
+  bool CreditsRunning = false;
+
   // Window state.
   QString AppDir;                 // the program folder, ending with "/"
   QString FileName;               // the current board file; empty for none
   QString BlinkText;              // what the blink shows in status panel 0
   QColor SelColor{0, 0, 0};       // fill of selected board cells
   TAboutBox* AboutBox = nullptr;  // the About dialog, created after this window
+
+  // Board files: the open and save dialogs; each opens in AppDir and offers the
+  // name chosen last.
+  FileDialogRequest Opener = BoardFileDialogRequest();
+  FileDialogRequest Saver = BoardFileDialogRequest();
 
   // Components, by the names the commands use.
   QMenu* File1 = nullptr;

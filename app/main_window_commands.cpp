@@ -115,14 +115,6 @@ QString TForm1::BoardGetEditMask(int /*column*/, int /*row*/) const {
 
 // Rack search; the search itself comes with the searching commands.
 void TForm1::Button1Click() {}
-// New board; comes with the board files.
-void TForm1::New1Click() {}
-// Open a board file; comes with the board files.
-void TForm1::Open1Click() {}
-// Save the board; comes with the board files.
-void TForm1::Save1Click() {}
-// Save the board under a chosen name; comes with the board files.
-void TForm1::SaveAs1Click() {}
 // Board import from page text on the clipboard; comes with the page import.
 void TForm1::PasteSpecial1Click() {}
 // Board import from page text on the clipboard; comes with the page import.

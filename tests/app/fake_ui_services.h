@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QString>
 #include <deque>
+#include <ostream>
 #include <vector>
 
 #include "app/ui_services.h"
@@ -16,6 +17,12 @@ struct ShownMessage {
   MessageIcon icon;
   bool operator==(const ShownMessage&) const = default;
 };
+
+// Shows a message as its title, text and icon when a test fails.
+inline void PrintTo(const ShownMessage& message, std::ostream* out) {
+  *out << "{\"" << message.title.toStdString() << "\", \"" << message.text.toStdString()
+       << "\", icon " << static_cast<int>(message.icon) << "}";
+}
 
 struct OpenedPopup {
   QMenu* menu;
