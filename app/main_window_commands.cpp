@@ -115,10 +115,6 @@ QString TForm1::BoardGetEditMask(int /*column*/, int /*row*/) const {
 
 // Rack search; the search itself comes with the searching commands.
 void TForm1::Button1Click() {}
-// Board import from page text on the clipboard; comes with the page import.
-void TForm1::PasteSpecial1Click() {}
-// Board import from page text on the clipboard; comes with the page import.
-void TForm1::PastefromYd1Click() {}
 // Pattern inspection with the rack; comes with the inspections.
 void TForm1::NormalInspect1Click() {}
 // Pattern inspection of every possibility; comes with the inspections.
