@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTreeView>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "app/board_file_io.h"
 #include "app/board_table_model.h"
 #include "app/board_view.h"
+#include "app/credits_stage.h"
 #include "app/edit_box.h"
 #include "app/qt_event_pump.h"
 #include "app/radio_group.h"
@@ -111,8 +113,13 @@ class TForm1 : public QMainWindow {
   void Fuzzylogic1Click();
   void Inspectattached1Click();
 
-  // Credits animation: set while the credits play; File › New clears it.
-  bool CreditsRunning = false;
+  // Credits animation
+  // Plays the credits on the board until they end, File › New clears CreditsRunning
+  // or the window closes.
+  void RunCredits();
+  bool CreditsRunning = false;  // set by the credits, cleared by File › New
+  // The time the credits run on; tests put in a faster one.
+  std::unique_ptr<CreditsClock> CreditsTiming = std::make_unique<SystemCreditsClock>();
 
   // Window state.
   QString AppDir;                 // the program folder, ending with "/"
@@ -206,6 +213,9 @@ class TForm1 : public QMainWindow {
   // The focused single-line edit box of this window, the board's cell editor
   // included; nullptr when another control has the focus.
   QLineEdit* FocusedEditBox() const;
+
+  // Credits animation: set once the window is asked to close, which ends the credits.
+  bool closing_ = false;
 
   UiServices& services_;
   DictionaryLoader load_;
