@@ -34,7 +34,7 @@ void CountWarning(j_common_ptr info, int level) {
 // error jumps straight back here, skipping step's frames, so step must not hold
 // anything that needs destroying.
 template <class Step>
-bool Guarded(JpegErrors& errors, const Step& step) {
+bool RunJpegStep(JpegErrors& errors, const Step& step) {
   if (setjmp(errors.jump) != 0) return false;
   step();
   return true;
@@ -49,7 +49,7 @@ struct JpegHeader {
 
 bool StartDecoding(jpeg_decompress_struct& info, JpegErrors& errors, const QByteArray& bytes,
                    JpegHeader& header) {
-  return Guarded(errors, [&] {
+  return RunJpegStep(errors, [&] {
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
                  static_cast<unsigned long>(bytes.size()));
@@ -67,7 +67,7 @@ bool StartDecoding(jpeg_decompress_struct& info, JpegErrors& errors, const QByte
 
 bool ReadPixels(jpeg_decompress_struct& info, JpegErrors& errors, uchar* pixels,
                 qsizetype bytes_per_line) {
-  return Guarded(errors, [&] {
+  return RunJpegStep(errors, [&] {
     while (info.output_scanline < info.output_height) {
       JSAMPROW row = pixels + static_cast<qsizetype>(info.output_scanline) * bytes_per_line;
       jpeg_read_scanlines(&info, &row, 1);

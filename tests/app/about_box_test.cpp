@@ -115,6 +115,11 @@ TEST_F(MainWindowTest, AboutShowsTheProgramsDialogModally) {
   EXPECT_EQ(services.modal_dialogs[0], &box);
   EXPECT_TRUE(services.messages.empty());
   form->AboutBox = nullptr;
+
+  // A window started on its own shows a dialog of its own.
+  form->About1->trigger();
+  EXPECT_EQ(services.modal_dialogs.size(), 2u);
+  EXPECT_TRUE(services.messages.empty());
 }
 
 }  // namespace
