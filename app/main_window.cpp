@@ -90,6 +90,7 @@ void TForm1::SetCaptionFileName(const QString& name) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  closing_ = true;
   Guarded([this] { FormClose(); });
   event->accept();
 }

@@ -15,12 +15,15 @@
 #include <QTabWidget>
 #include <QTreeView>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/board_file_io.h"
 #include "app/board_table_model.h"
 #include "app/board_view.h"
+#include "app/credits_stage.h"
 #include "app/edit_box.h"
 #include "app/qt_event_pump.h"
 #include "app/radio_group.h"
@@ -97,7 +100,7 @@ class TForm1 : public QMainWindow {
   void BoardDrawCell(QPainter& canvas, int column, int row, const QRect& rect, bool selected);
   QString BoardGetEditMask(int column, int row) const;
 
-  // Commands whose work lives elsewhere; wired here, filled in later.
+  // Commands whose work lives in form_*_commands.cpp.
   void Button1Click();
   void New1Click();
   void Open1Click();
@@ -127,7 +130,12 @@ class TForm1 : public QMainWindow {
   ImageList ImageList1 = ResultImages();  // sort arrows and row pictures
 
   // Credits animation
+  // Plays the credits on the board until they end, File › New clears CreditsRunning
+  // or the window closes.
   void RunCredits();
+  bool CreditsRunning = false;  // set by the credits, cleared by File › New
+  // The time the credits run on; tests put in a faster one.
+  std::unique_ptr<CreditsClock> CreditsTiming = std::make_unique<SystemCreditsClock>();
 
   // Window state.
   QString AppDir;                 // the program folder, ending with "/"
@@ -135,6 +143,11 @@ class TForm1 : public QMainWindow {
   QString BlinkText;              // what the blink shows in status panel 0
   QColor SelColor{0, 0, 0};       // fill of selected board cells
   TAboutBox* AboutBox = nullptr;  // the About dialog, created after this window
+
+  // Board files: the open and save dialogs; each opens in AppDir and offers the
+  // name chosen last.
+  FileDialogRequest Opener = BoardFileDialogRequest();
+  FileDialogRequest Saver = BoardFileDialogRequest();
 
   // Components, by the names the commands use.
   QMenu* File1 = nullptr;
@@ -216,6 +229,9 @@ class TForm1 : public QMainWindow {
   // The focused single-line edit box of this window, the board's cell editor
   // included; nullptr when another control has the focus.
   QLineEdit* FocusedEditBox() const;
+
+  // Credits animation: set once the window is asked to close, which ends the credits.
+  bool closing_ = false;
 
   UiServices& services_;
   DictionaryLoader load_;

@@ -113,21 +113,4 @@ QString TForm1::BoardGetEditMask(int /*column*/, int /*row*/) const {
   return QStringLiteral(">L<");
 }
 
-// New board; comes with the board files.
-void TForm1::New1Click() {}
-// Open a board file; comes with the board files.
-void TForm1::Open1Click() {}
-// Save the board; comes with the board files.
-void TForm1::Save1Click() {}
-// Save the board under a chosen name; comes with the board files.
-void TForm1::SaveAs1Click() {}
-// Board import from page text on the clipboard; comes with the page import.
-void TForm1::PasteSpecial1Click() {}
-// Board import from page text on the clipboard; comes with the page import.
-void TForm1::PastefromYd1Click() {}
-// Help; comes with the About box and help.
-void TForm1::Index1Click() {}
-// About dialog; comes with the About box and help.
-void TForm1::About1Click() {}
-
 }  // namespace gw::app

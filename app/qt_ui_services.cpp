@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
-#include <QUrl>
+
+#include "app/help_window.h"
 
 namespace gw::app {
 namespace {
@@ -42,6 +42,9 @@ QString AskFileName(const FileDialogRequest& request, QFileDialog::AcceptMode mo
 
 }  // namespace
 
+QtUiServices::QtUiServices() = default;
+QtUiServices::~QtUiServices() = default;
+
 void QtUiServices::ShowMessage(const QString& title, const QString& text, MessageIcon icon) {
   QMessageBox box(ToQtIcon(icon), title, text, QMessageBox::Ok, QApplication::activeWindow());
   box.exec();
@@ -55,9 +58,13 @@ QString QtUiServices::AskSaveFileName(const FileDialogRequest& request) {
   return AskFileName(request, QFileDialog::AcceptSave);
 }
 
-bool QtUiServices::ShowHelp(const QString& help_file, const QString& /*topic*/) {
-  if (!QFileInfo(help_file).isFile()) return false;
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(help_file));
+bool QtUiServices::ShowHelp(const QString& help_file, const QString& topic) {
+  if (!help_window_) help_window_ = std::make_unique<HelpWindow>();
+  return help_window_->ShowTopic(help_file, topic);
+}
+
+void QtUiServices::ShowModal(QDialog& dialog) {
+  dialog.exec();
 }
 
 void QtUiServices::Beep() {

@@ -1,11 +1,12 @@
 #pragma once
 // Everything the window asks of the desktop beyond its own widgets: message
-// boxes, file dialogs, help, the beep, the clipboard and popup menus. The
-// window reaches them only through this interface, so tests put a recording
-// fake in its place and nothing ever blocks on a dialog.
+// boxes, file dialogs, modal dialogs, help, the beep, the clipboard and popup
+// menus. The window reaches them only through this interface, so tests put a
+// recording fake in its place and nothing ever blocks on a dialog.
 #include <QPoint>
 #include <QString>
 
+class QDialog;
 class QMenu;
 
 namespace gw::app {
@@ -33,8 +34,12 @@ class UiServices {
   // The full path chosen to save to, without asking before replacing a file; empty on cancel.
   virtual QString AskSaveFileName(const FileDialogRequest& request) = 0;
 
-  // Shows topic of help_file (a path) in the help viewer; false when that cannot be done.
+  // Shows topic of help_file (a path) in the help viewer, which stays open beside the
+  // window; false when the file cannot be read or holds no such topic.
   virtual bool ShowHelp(const QString& help_file, const QString& topic) = 0;
+
+  // Shows dialog modally and returns once it is closed.
+  virtual void ShowModal(QDialog& dialog) = 0;
 
   // The system's default beep.
   virtual void Beep() = 0;

@@ -24,6 +24,7 @@ class QuietServices final : public gw::app::UiServices {
   QString ClipboardText() override { return {}; }
   void SetClipboardText(const QString&) override {}
   void PopupMenu(QMenu&, const QPoint&) override {}
+  void ShowModal(QDialog&) override {}
 };
 
 // The window over the shipped dictionary, shown, as the user sees it.

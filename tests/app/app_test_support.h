@@ -6,10 +6,16 @@
 #include <QTest>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "app/main_window.h"
 #include "fake_ui_services.h"
+
+// Shows a QString as its text when a test fails.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
 
 namespace gw::app::testing {
 

@@ -1,8 +1,10 @@
 #pragma once
 // A UiServices that records what the window asks for and never blocks.
+#include <QDialog>
 #include <QMenu>
 #include <QString>
 #include <deque>
+#include <ostream>
 #include <vector>
 
 #include "app/ui_services.h"
@@ -15,6 +17,12 @@ struct ShownMessage {
   MessageIcon icon;
   bool operator==(const ShownMessage&) const = default;
 };
+
+// Shows a message as its title, text and icon when a test fails.
+inline void PrintTo(const ShownMessage& message, std::ostream* out) {
+  *out << "{\"" << message.title.toStdString() << "\", \"" << message.text.toStdString()
+       << "\", icon " << static_cast<int>(message.icon) << "}";
+}
 
 struct OpenedPopup {
   QMenu* menu;
@@ -32,6 +40,8 @@ class FakeUiServices final : public UiServices {
     help_requests.push_back(help_file + '#' + topic);
     return help_answer;
   }
+  // Records the dialog and returns at once, leaving it as it was.
+  void ShowModal(QDialog& dialog) override { modal_dialogs.push_back(&dialog); }
   void Beep() override { ++beeps; }
   QString ClipboardText() override { return clipboard; }
   void SetClipboardText(const QString& text) override {
@@ -47,6 +57,7 @@ class FakeUiServices final : public UiServices {
   std::deque<QString> file_answers;  // answered in order; empty means cancelled
   std::vector<QString> help_requests;
   bool help_answer = true;
+  std::vector<QDialog*> modal_dialogs;
   int beeps = 0;
   QString clipboard;
   int clipboard_writes = 0;

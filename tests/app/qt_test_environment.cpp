@@ -7,11 +7,12 @@
 
 namespace {
 
-// The offscreen platform warns each time a window's size limits change; that is
-// expected there and would bury every other message.
+// The offscreen platform warns each time a window's size limits change or a
+// window is raised; that is expected there and would bury every other message.
 void DropSizeHintNotices(QtMsgType type, const QMessageLogContext& context,
                          const QString& message) {
   if (message.contains(QLatin1String("propagateSizeHints"))) return;
+  if (message.contains(QLatin1String("does not support raise()"))) return;
   std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 

@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include "app/credits_stage.h"
 #include "app/error_display.h"
 #include "app/inspect_dispatch.h"
 #include "app/main_window.h"
@@ -248,6 +249,16 @@ TEST_F(SearchCommandsTest, AttachedRunThatFindsNothingLeavesItsStageText) {
   ExpectInspectItemsEnabled();
 }
 
+class InstantCreditsClock final : public CreditsClock {
+ public:
+  std::int64_t Ticks() override { return now_; }
+  void Sleep(int ms) override { now_ += ms; }
+  std::uint32_t ClockSeed() override { return 7; }
+
+ private:
+  std::int64_t now_ = 0;
+};
+
 TEST_F(SearchCommandsTest, TheCreditsPatternOnlyWarnsWithoutARack) {
   const std::string credits(kCreditsPattern);
   for (size_t i = 0; i < credits.size(); ++i)
@@ -259,13 +270,16 @@ TEST_F(SearchCommandsTest, TheCreditsPatternOnlyWarnsWithoutARack) {
   const ShownMessage warning{"Gridwright", FromText(kAttachedRefusal), MessageIcon::kWarning};
   EXPECT_EQ(services.messages, std::vector<ShownMessage>{warning});
 
-  // With a rack it searches nothing and says nothing: the credits play instead.
+  // With a rack it searches nothing and says nothing: the credits play instead,
+  // on a clock whose time passes only when they wait.
+  form->CreditsTiming = std::make_unique<InstantCreditsClock>();
   services.messages.clear();
   form->edRack->setText("AB");
   form->Inspectattached1->trigger();
   EXPECT_TRUE(services.messages.empty());
   EXPECT_EQ(Rows(), kEarlierRows);
-  EXPECT_TRUE(form->StatusText(TForm1::kProgressPanel).isEmpty());
+  EXPECT_EQ(form->StatusText(TForm1::kProgressPanel), "File|New = Stop Credits");
+  EXPECT_EQ(form->BoardCells().Board(), BoardModel{});
   ExpectInspectItemsEnabled();
 }
 
@@ -283,6 +297,7 @@ class FailingMessageServices final : public UiServices {
   QString ClipboardText() override { return {}; }
   void SetClipboardText(const QString&) override {}
   void PopupMenu(QMenu&, const QPoint&) override {}
+  void ShowModal(QDialog&) override {}
 
   int failures = 0;
   std::vector<QString> shown;

@@ -1,0 +1,50 @@
+// The Edit menu's two board imports from a game page's HTML on the clipboard.
+#include "app/main_window.h"
+#include "app/program_identity.h"
+#include "app/text_convert.h"
+#include "core/page_import.h"
+
+namespace gw::app {
+namespace {
+
+void ShowImportOutcome(UiServices& services, const ImportOutcome& outcome) {
+  const QString message = FromText(outcome.message);
+  switch (outcome.result) {
+    case ImportResult::kImported:
+    case ImportResult::kNotImported:
+      services.ShowMessage(QLatin1String(kProgramTitle), message, MessageIcon::kInformation);
+      break;
+    case ImportResult::kBeepOnly:
+      services.Beep();
+      break;
+    case ImportResult::kNoText:
+      services.ShowMessage(QStringLiteral("Information"), message, MessageIcon::kInformation);
+      break;
+    case ImportResult::kStopped:
+      break;
+  }
+}
+
+// A clipboard without text changes nothing; any text starts a new board, which
+// then holds whatever the page gave, imported or not.
+void ImportClipboardPage(TForm1& form, PageKind kind) {
+  // The page is 8-bit text: characters beyond Latin-1 become "?".
+  const std::string page = ToText(form.Services().ClipboardText());
+  if (!page.empty()) form.New1Click();
+  BoardModel board = form.BoardCells().Board();
+  const ImportOutcome outcome = ImportBoardPage(kind, page, board, &form.Pump());
+  if (outcome.result != ImportResult::kNoText) form.BoardCells().SetBoard(board);
+  ShowImportOutcome(form.Services(), outcome);
+}
+
+}  // namespace
+
+void TForm1::PastefromYd1Click() {
+  ImportClipboardPage(*this, PageKind::kYd);
+}
+
+void TForm1::PasteSpecial1Click() {
+  ImportClipboardPage(*this, PageKind::kNth);
+}
+
+}  // namespace gw::app

@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFile>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app_test_support.h"
+#include "core/board_file.h"
+
+namespace gw::app {
+namespace {
+
+using testing::MainWindowTest;
+using testing::ShownMessage;
+
+std::string Repeat(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+const std::string kEmptyRowLine = ",,,,,,,,,,,,,,\r\n";
+const std::string kEmptyBoardFile = Repeat(kEmptyRowLine, 15);
+
+std::string ReadBytes(const QString& path) {
+  std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+class FileCommandsTest : public MainWindowTest {
+ protected:
+  QString PathOf(const std::string& name) const {
+    return QString::fromStdString(folder.FilePath(name));
+  }
+  // Answers the next file dialog with the file called name in the program folder.
+  QString Choose(const std::string& name) {
+    const QString path = PathOf(name);
+    services.file_answers.push_back(path);
+    return path;
+  }
+  // A board with a word on it, taken from an earlier file.
+  void StartFromEarlierBoard() {
+    form->BoardCells().SetCell(6, 7, "C");
+    form->FileName = "/games/earlier.gam";
+    form->SetCaptionFileName(form->FileName);
+  }
+  void ExpectEarlierBoardKept() const {
+    BoardModel earlier;
+    earlier.SetCell(6, 7, "C");
+    EXPECT_EQ(form->BoardCells().Board(), earlier);
+    EXPECT_EQ(form->FileName, "/games/earlier.gam");
+    EXPECT_EQ(form->windowTitle(), "Gridwright [/games/earlier.gam]");
+  }
+  static ShownMessage Error(const QString& text) {
+    return {"Gridwright", text, MessageIcon::kError};
+  }
+  // The names in the program folder, the dictionary included.
+  QStringList FolderEntries() const {
+    return QDir(folder.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+  }
+};
+
+TEST_F(FileCommandsTest, NewEmptiesTheBoardAndForgetsTheFileOnly) {
+  StartFromEarlierBoard();
+  form->edRack->setText("AB#");
+  form->edFindWord->setText("CAT");
+  form->lblFindResult->setText("Word found!");
+  form->AddWordResults({ResultRow{"CAT", 5, 3, kWord}});
+  form->SetBoardSelection({2, 3, 4, 3});
+  form->CreditsRunning = true;
+
+  form->New1->trigger();
+
+  EXPECT_EQ(form->BoardCells().Board(), BoardModel{});
+  EXPECT_TRUE(form->FileName.isEmpty());
+  EXPECT_EQ(form->windowTitle(), "Gridwright [untitled]");
+  EXPECT_FALSE(form->CreditsRunning);
+  EXPECT_EQ(form->edRack->text(), "AB#");
+  EXPECT_EQ(form->edFindWord->text(), "CAT");
+  EXPECT_EQ(form->lblFindResult->text(), "Word found!");
+  EXPECT_EQ(form->ResultItems->rowCount(), 1);
+  EXPECT_EQ(form->BoardSelection(), (Selection{2, 3, 4, 3}));
+  EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(FileCommandsTest, OpenReadsTheWholeBoardAndNamesTheFile) {
+  const std::string bytes = Repeat(kEmptyRowLine, 7) + ",,,,,,C,A,T,,,,,,\r\n" +
+                            Repeat(kEmptyRowLine, 6) + "\"a b\",\"x,y\",Q,,,,,,,,,,,,Z\r\n";
+  folder.Write("cat.gam", bytes);
+  const QString path = Choose("cat.gam");
+
+  form->Open1->trigger();
+
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(form->BoardCells().Board(), *ParseBoardFile(bytes, "cat.gam").board);
+  EXPECT_EQ(form->BoardCells().Cell(7, 7), "A");
+  EXPECT_EQ(form->BoardCells().Cell(1, 14), "x,y");
+  EXPECT_EQ(form->BoardCells().Cell(14, 14), "Z");
+  EXPECT_EQ(form->FileName, path);
+  EXPECT_EQ(form->windowTitle(), "Gridwright [" + path + "]");
+}
+
+TEST_F(FileCommandsTest, FileDialogsStartInTheProgramFolderAndOfferTheLastName) {
+  folder.Write("a.gam", kEmptyBoardFile);
+  const QString opened = Choose("a.gam");
+  form->Open1->trigger();
+  form->Open1->trigger();  // cancelled
+  const QString saved = Choose("b.gam");
+  form->SaveAs1->trigger();
+
+  ASSERT_EQ(services.file_requests.size(), 3u);
+  for (const FileDialogRequest& request : services.file_requests) {
+    EXPECT_EQ(request.filter, "Gridset files (*.gam)");
+    EXPECT_EQ(request.default_suffix, "gam");
+    EXPECT_EQ(request.initial_dir, form->AppDir);
+  }
+  EXPECT_TRUE(services.file_requests[0].initial_name.isEmpty());
+  EXPECT_EQ(services.file_requests[1].initial_name, opened);
+  // Each dialog keeps its own name.
+  EXPECT_TRUE(services.file_requests[2].initial_name.isEmpty());
+  EXPECT_EQ(form->Saver.initial_name, saved);
+}
+
+TEST_F(FileCommandsTest, CancelledDialogsChangeNothing) {
+  StartFromEarlierBoard();
+  form->Open1->trigger();
+  form->SaveAs1->trigger();
+  EXPECT_EQ(services.file_requests.size(), 2u);
+  ExpectEarlierBoardKept();
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(FolderEntries(), QStringList{"twx.txt"});
+}
+
+TEST_F(FileCommandsTest, AFileThatIsNoBoardChangesNothingAndSaysWhy) {
+  folder.Write("short.gam", Repeat(kEmptyRowLine, 10));
+  folder.Write("one.gam", "A,B\r\n");
+  folder.Write("binary.gam", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+  QFile huge(PathOf("huge.gam"));
+  ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(huge.resize(qint64{100} << 20));  // sparse: 100 MB of zeros
+  huge.close();
+  QDir(folder.Path()).mkdir("folder.gam");
+
+  const struct {
+    std::string name;
+    QString error;  // after the path
+  } cases[] = {
+      {"short.gam", " holds 10 lines; a board file needs fifteen."},
+      {"one.gam", " holds 1 line; a board file needs fifteen."},
+      {"binary.gam", " is not a board file: it holds binary data."},
+      {"huge.gam", " is not a board file: it is larger than 16 MiB."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartFromEarlierBoard();
+    services.messages.clear();
+    const QString path = Choose(c.name);
+    form->Open1->trigger();
+    EXPECT_EQ(services.messages, std::vector<ShownMessage>{Error(path + c.error)});
+    ExpectEarlierBoardKept();
+  }
+  for (const std::string name : {"missing.gam", "folder.gam"}) {
+    SCOPED_TRACE(name);
+    StartFromEarlierBoard();
+    services.messages.clear();
+    const QString path = Choose(name);
+    form->Open1->trigger();
+    EXPECT_EQ(services.messages,
+              std::vector<ShownMessage>{Error("Cannot open file " + path + ".")});
+    ExpectEarlierBoardKept();
+  }
+}
+
+TEST_F(FileCommandsTest, VeryLongLinesOpenWhole) {
+  const std::string cell(10000, 'B');
+  folder.Write("long.gam", Repeat(cell + "," + cell + "\r\n", 15));
+  Choose("long.gam");
+  form->Open1->trigger();
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(form->BoardCells().Cell(1, 14), cell);
+  EXPECT_EQ(form->FileName, PathOf("long.gam"));
+}
+
+TEST_F(FileCommandsTest, SaveAsWritesTheBoardFileAndThenNamesIt) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<int, std::string>> row_7;  // column, text
+    std::string bytes;
+  } cases[] = {
+      {"empty", {}, kEmptyBoardFile},
+      {"cat",
+       {{6, "C"}, {7, "A"}, {8, "T"}},
+       Repeat(kEmptyRowLine, 7) + ",,,,,,C,A,T,,,,,,\r\n" + Repeat(kEmptyRowLine, 7)},
+      {"quoted",
+       {{0, " "}, {1, "a\"b"}, {14, "x,y"}},
+       Repeat(kEmptyRowLine, 7) + "\" \",\"a\"\"b\",,,,,,,,,,,,,\"x,y\"\r\n" +
+           Repeat(kEmptyRowLine, 7)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    form->New1->trigger();
+    for (const auto& [column, text] : c.row_7) form->BoardCells().SetCell(column, 7, text);
+    // Save As replaces the whole of an existing file.
+    folder.Write(std::string(c.name) + ".gam", Repeat("OLD CONTENT\r\n", 40));
+    const QString path = Choose(std::string(c.name) + ".gam");
+    form->SaveAs1->trigger();
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(ReadBytes(path), c.bytes);
+    EXPECT_EQ(form->FileName, path);
+    EXPECT_EQ(form->windowTitle(), "Gridwright [" + path + "]");
+  }
+}
+
+TEST_F(FileCommandsTest, ASaveAsThatCannotCreateTheFileKeepsTheOldName) {
+  QDir(folder.Path()).mkdir("taken.gam");
+  for (const std::string name : {"no/such/folder/a.gam", "taken.gam"}) {
+    SCOPED_TRACE(name);
+    StartFromEarlierBoard();
+    services.messages.clear();
+    const QString path = Choose(name);
+    form->SaveAs1->trigger();
+    EXPECT_EQ(services.messages,
+              std::vector<ShownMessage>{Error("Cannot create file " + path + ".")});
+    ExpectEarlierBoardKept();
+    EXPECT_EQ(FolderEntries(), (QStringList{"taken.gam", "twx.txt"}));
+  }
+}
+
+// Lets no file of this process grow beyond a few bytes, as a full disk would;
+// the limit holds for root too.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    old_handler_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, old_handler_);
+  }
+
+ private:
+  rlimit saved_{};
+  sighandler_t old_handler_ = nullptr;
+};
+
+TEST_F(FileCommandsTest, AFailedWriteLeavesTheOldFileAsItWas) {
+  const std::string old_bytes = "A,B\r\n" + Repeat(kEmptyRowLine, 14);
+  folder.Write("kept.gam", old_bytes);
+  form->FileName = PathOf("kept.gam");
+  form->SetCaptionFileName(form->FileName);
+  const QString other = Choose("other.gam");
+  {
+    const FileSizeLimit full_disk(100);  // a board file takes at least 240 bytes
+    form->Save1->trigger();              // to the current file
+    form->SaveAs1->trigger();            // to a new one
+  }
+  EXPECT_EQ(services.messages, (std::vector<ShownMessage>{Error("Stream write error."),
+                                                          Error("Stream write error.")}));
+  EXPECT_EQ(ReadBytes(PathOf("kept.gam")), old_bytes);
+  EXPECT_FALSE(QFile::exists(other));
+  EXPECT_EQ(FolderEntries(), (QStringList{"kept.gam", "twx.txt"}));  // no temporary file left
+  EXPECT_EQ(form->FileName, PathOf("kept.gam"));
+  EXPECT_EQ(form->windowTitle(), "Gridwright [" + PathOf("kept.gam") + "]");
+}
+
+TEST_F(FileCommandsTest, SaveWritesTheCurrentFileWithoutAsking) {
+  folder.Write("game.gam", kEmptyBoardFile);
+  const QString path = Choose("game.gam");
+  form->Open1->trigger();
+  form->BoardCells().SetCell(14, 0, "Q");
+
+  form->Save1->trigger();
+
+  EXPECT_EQ(services.file_requests.size(), 1u);  // only the Open dialog
+  EXPECT_TRUE(services.messages.empty());
+  // Cells opened from fourteen commas hold a space and are written quoted.
+  EXPECT_EQ(ReadBytes(path),
+            Repeat("\" \",", 14) + "Q\r\n" + Repeat(Repeat("\" \",", 14) + "\r\n", 14));
+  EXPECT_EQ(form->FileName, path);
+  EXPECT_EQ(form->windowTitle(), "Gridwright [" + path + "]");
+}
+
+TEST_F(FileCommandsTest, SaveWithoutACurrentFileAsksForOne) {
+  form->Save1->trigger();  // cancelled
+  EXPECT_EQ(services.file_requests.size(), 1u);
+  EXPECT_TRUE(form->FileName.isEmpty());
+  EXPECT_EQ(form->windowTitle(), "Gridwright [untitled]");
+
+  const QString path = Choose("new.gam");
+  form->Save1->trigger();
+  EXPECT_EQ(services.file_requests.size(), 2u);
+  EXPECT_EQ(ReadBytes(path), kEmptyBoardFile);
+  EXPECT_EQ(form->FileName, path);
+  EXPECT_EQ(form->windowTitle(), "Gridwright [" + path + "]");
+}
+
+}  // namespace
+}  // namespace gw::app
