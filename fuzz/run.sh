@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds the libFuzzer targets with clang and runs each for SECONDS seconds
-# (default 10), starting from the seed corpora in fuzz/seeds/<target>.
+# (default 10), starting from the seed corpora in fuzz/seeds/<target> and, for
+# the board-file and page-import targets, from the tests' fixtures.
 set -eu
 seconds=${1:-10}
 cd "$(dirname "$0")/.."
@@ -14,8 +15,10 @@ for target in build-fuzz/bin/fuzz_*; do
   name=$(basename "$target")
   corpus=fuzz/out/$name
   mkdir -p "$corpus"
-  seeds=fuzz/seeds/$name
-  [ -d "$seeds" ] || seeds=""
+  case $name in
+    fuzz_board_file | fuzz_page_import) seeds=tests/data ;;
+    *) seeds=fuzz/seeds/$name; [ -d "$seeds" ] || seeds="" ;;
+  esac
   log=fuzz/out/$name.log
   # shellcheck disable=SC2086
   if "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
