@@ -8,24 +8,14 @@
 #include <memory>
 
 #include "app/main_window.h"
+#include "app/null_ui_services.h"
 
 namespace {
 
 using gw::app::TForm1;
 
 // Services that never block: the benchmarks show no dialogs.
-class QuietServices final : public gw::app::UiServices {
- public:
-  void ShowMessage(const QString&, const QString&, gw::app::MessageIcon) override {}
-  QString AskOpenFileName(const gw::app::FileDialogRequest&) override { return {}; }
-  QString AskSaveFileName(const gw::app::FileDialogRequest&) override { return {}; }
-  bool ShowHelp(const QString&, const QString&) override { return false; }
-  void Beep() override {}
-  QString ClipboardText() override { return {}; }
-  void SetClipboardText(const QString&) override {}
-  void PopupMenu(QMenu&, const QPoint&) override {}
-  void ShowModal(QDialog&) override {}
-};
+using QuietServices = gw::app::NullUiServices;
 
 // The window over the shipped dictionary, shown, as the user sees it.
 struct ShownWindow {

@@ -8,6 +8,7 @@
 #include "app/error_display.h"
 #include "app/inspect_dispatch.h"
 #include "app/main_window.h"
+#include "app/null_ui_services.h"
 #include "app/text_convert.h"
 #include "app_test_support.h"
 #include "core/inspect_commands.h"
@@ -284,20 +285,12 @@ TEST_F(SearchCommandsTest, TheCreditsPatternOnlyWarnsWithoutARack) {
 }
 
 // Services whose first message box fails, as a broken desktop might.
-class FailingMessageServices final : public UiServices {
+class FailingMessageServices final : public NullUiServices {
  public:
   void ShowMessage(const QString& /*title*/, const QString& text, MessageIcon /*icon*/) override {
     if (failures++ == 0) throw CommandError("Out of system resources");
     shown.push_back(text);
   }
-  QString AskOpenFileName(const FileDialogRequest&) override { return {}; }
-  QString AskSaveFileName(const FileDialogRequest&) override { return {}; }
-  bool ShowHelp(const QString&, const QString&) override { return false; }
-  void Beep() override {}
-  QString ClipboardText() override { return {}; }
-  void SetClipboardText(const QString&) override {}
-  void PopupMenu(QMenu&, const QPoint&) override {}
-  void ShowModal(QDialog&) override {}
 
   int failures = 0;
   std::vector<QString> shown;
