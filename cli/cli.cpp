@@ -36,7 +36,8 @@ const std::vector<Command>& Commands() {
       {"words", "words", CmdWords},
       {"rack", "rack RACK [--all]", CmdRack},
       {"score", "score WORD C,R across|down|none [--board BOARD.gam]", CmdScore},
-      {"inspect", "inspect BOARD.gam C1,R1 C2,R2 --rack|--possibilities|--attached RACK", CmdInspect},
+      {"inspect", "inspect BOARD.gam C1,R1 C2,R2 --rack|--possibilities|--attached RACK",
+       CmdInspect},
       {"board", "board BOARD.gam", CmdBoard},
       {"import", "import yd|nth PAGE.html", CmdImport},
   };

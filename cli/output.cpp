@@ -20,13 +20,20 @@ std::optional<SortSpec> ParseSort(const std::string& spec) {
   const std::string column = spec.substr(0, colon);
   const std::string order = colon == std::string::npos ? "desc" : spec.substr(colon + 1);
   SortSpec out;
-  if (column == "word") out.column = kWordColumn;
-  else if (column == "points") out.column = kPointsColumn;
-  else if (column == "length") out.column = kLengthColumn;
-  else return std::nullopt;
-  if (order == "asc") out.state = 0;
-  else if (order == "desc") out.state = 1;
-  else return std::nullopt;
+  if (column == "word")
+    out.column = kWordColumn;
+  else if (column == "points")
+    out.column = kPointsColumn;
+  else if (column == "length")
+    out.column = kLengthColumn;
+  else
+    return std::nullopt;
+  if (order == "asc")
+    out.state = 0;
+  else if (order == "desc")
+    out.state = 1;
+  else
+    return std::nullopt;
   return out;
 }
 
@@ -56,23 +63,25 @@ std::string JsonString(std::string_view text) {
 int PrintRows(Context& ctx, std::vector<ResultRow> rows, const std::string& status) {
   if (ctx.sort) {
     const std::optional<SortSpec> spec = ParseSort(*ctx.sort);
-    if (!spec) return UsageError(ctx, "--sort takes word, points or length, optionally with :asc or :desc");
+    if (!spec)
+      return UsageError(ctx, "--sort takes word, points or length, optionally with :asc or :desc");
     SortRows(rows, spec->column, spec->state);
   }
   if (ctx.json) {
     ctx.out << "{\"status\": " << JsonString(status) << ", \"rows\": [";
     for (size_t i = 0; i < rows.size(); ++i) {
       const ResultRow& row = rows[i];
-      ctx.out << (i == 0 ? "" : ", ") << "{\"word\": " << JsonString(row.word) << ", \"points\": " << row.points
-              << ", \"length\": " << row.length << ", \"image\": " << row.image << "}";
+      ctx.out << (i == 0 ? "" : ", ") << "{\"word\": " << JsonString(row.word)
+              << ", \"points\": " << row.points << ", \"length\": " << row.length
+              << ", \"image\": " << row.image << "}";
     }
     ctx.out << "]}\n";
     return kDone;
   }
   std::string text;
   for (const ResultRow& row : rows)
-    text += row.word + '\t' + std::to_string(row.points) + '\t' + std::to_string(row.length) + '\t' +
-            std::to_string(row.image) + '\n';
+    text += row.word + '\t' + std::to_string(row.points) + '\t' + std::to_string(row.length) +
+            '\t' + std::to_string(row.image) + '\n';
   ctx.out << text;
   if (!status.empty()) ctx.err << status << "\n";
   return kDone;

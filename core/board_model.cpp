@@ -4,7 +4,9 @@
 
 namespace gw {
 
-bool IsEmptyCellText(std::string_view text) { return Trimmed(text).empty(); }
+bool IsEmptyCellText(std::string_view text) {
+  return Trimmed(text).empty();
+}
 
 void BoardModel::Clear() {
   for (BoardRow& row : rows_)

@@ -19,7 +19,9 @@ using BoardRow = std::array<std::string, kBoardSize>;
 class BoardModel {
  public:
   const std::string& Cell(int column, int row) const { return rows_[Index(row)][Index(column)]; }
-  void SetCell(int column, int row, std::string text) { rows_[Index(row)][Index(column)] = std::move(text); }
+  void SetCell(int column, int row, std::string text) {
+    rows_[Index(row)][Index(column)] = std::move(text);
+  }
   bool IsEmpty(int column, int row) const { return IsEmptyCellText(Cell(column, row)); }
 
   const BoardRow& Row(int row) const { return rows_[Index(row)]; }

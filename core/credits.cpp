@@ -91,7 +91,8 @@ bool ErasePicture(CreditsStage& stage) {
 }  // namespace
 
 std::string CreditsEntry(int column, int row) {
-  if (column < 0 || column >= kBoardSize || row < 0 || row >= kBoardSize || !HasEntry(column, row)) return {};
+  if (column < 0 || column >= kBoardSize || row < 0 || row >= kBoardSize || !HasEntry(column, row))
+    return {};
   return std::string(1, kCreditsPicture[static_cast<size_t>(row)][static_cast<size_t>(column)]);
 }
 

@@ -60,7 +60,8 @@ std::string JoinLines(const std::vector<std::string>& lines) {
   return text;
 }
 
-Dictionary::Dictionary(std::vector<std::string> lines) : list_(std::move(lines)), text_(JoinLines(list_)) {}
+Dictionary::Dictionary(std::vector<std::string> lines)
+    : list_(std::move(lines)), text_(JoinLines(list_)) {}
 
 std::optional<Dictionary> Dictionary::Load(const std::string& path) {
   std::optional<std::string> bytes = ReadWholeFile(path);
@@ -68,10 +69,14 @@ std::optional<Dictionary> Dictionary::Load(const std::string& path) {
   return FromBytes(*bytes);
 }
 
-Dictionary Dictionary::FromBytes(std::string_view bytes) { return Dictionary(SplitLines(bytes)); }
+Dictionary Dictionary::FromBytes(std::string_view bytes) {
+  return Dictionary(SplitLines(bytes));
+}
 
 namespace {
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+char Upper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+}
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

@@ -2,10 +2,10 @@
 // The dictionary: read once from a plain text file, held as the list of its
 // lines (for the lookup) and as one text of every line followed by CR LF (for
 // the walk that every search shares).
-#include <utility>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/event_pump.h"

@@ -17,7 +17,7 @@ enum class SquareType : std::uint8_t {
 };
 
 // Row by row: entry row * 15 + column. Symmetric about both diagonals.
-inline constexpr std::array<std::uint8_t, kBoardSize * kBoardSize> kPremiumLayout = {
+inline constexpr std::array<std::uint8_t, kBoardSize* kBoardSize> kPremiumLayout = {
     4, 0, 0, 1, 0, 0, 0, 4, 0, 0, 0, 1, 0, 0, 4,  //
     0, 2, 0, 0, 0, 3, 0, 0, 0, 3, 0, 0, 0, 2, 0,  //
     0, 0, 2, 0, 0, 0, 1, 0, 1, 0, 0, 0, 2, 0, 0,  //

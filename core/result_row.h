@@ -5,12 +5,12 @@
 namespace gw {
 
 enum RowImage : int {
-  kSortDown = 0,      // header arrow for sort state 0
-  kSortUp = 1,        // header arrow for sort state 1
-  kWholeRack = 2,     // a rack-search word as long as the whole rack text
-  kWord = 3,          // any other rack-search or pattern-inspection word
-  kAcrossWord = 4,    // attached inspection, a word across
-  kDownWord = 5,      // attached inspection, a word down
+  kSortDown = 0,    // header arrow for sort state 0
+  kSortUp = 1,      // header arrow for sort state 1
+  kWholeRack = 2,   // a rack-search word as long as the whole rack text
+  kWord = 3,        // any other rack-search or pattern-inspection word
+  kAcrossWord = 4,  // attached inspection, a word across
+  kDownWord = 5,    // attached inspection, a word down
 };
 
 struct ResultRow {

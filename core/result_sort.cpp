@@ -9,7 +9,9 @@ int UpperCode(char c) {
   return code >= 'a' && code <= 'z' ? code - 32 : code;
 }
 
-int Sign(int value) { return (value > 0) - (value < 0); }
+int Sign(int value) {
+  return (value > 0) - (value < 0);
+}
 }  // namespace
 
 int CompareCaptions(std::string_view a, std::string_view b) {

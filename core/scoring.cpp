@@ -5,10 +5,12 @@
 namespace gw {
 namespace {
 
-constexpr std::array<int, 26> kLetterValues = {1, 3, 3, 2, 1, 4, 2, 4, 1, 8, 5, 1, 3,
+constexpr std::array<int, 26> kLetterValues = {1, 3, 3, 2,  1, 4, 2, 4, 1, 8, 5, 1, 3,
                                                1, 1, 3, 10, 1, 1, 1, 1, 4, 4, 8, 4, 10};
 
-bool OnBoard(int column, int row) { return column >= 0 && column < kBoardSize && row >= 0 && row < kBoardSize; }
+bool OnBoard(int column, int row) {
+  return column >= 0 && column < kBoardSize && row >= 0 && row < kBoardSize;
+}
 
 }  // namespace
 
@@ -38,12 +40,24 @@ int ScoreWord(const BoardModel& board, int start_row, int start_column, std::str
       continue;
     }
     switch (SquareAt(column, row)) {
-      case SquareType::kDoubleLetter: sum += 2 * value; break;
-      case SquareType::kTripleLetter: sum += 3 * value; break;
-      case SquareType::kDoubleWord: sum += value; word_multiplier *= 2; break;
-      case SquareType::kTripleWord: sum += value; word_multiplier *= 3; break;
+      case SquareType::kDoubleLetter:
+        sum += 2 * value;
+        break;
+      case SquareType::kTripleLetter:
+        sum += 3 * value;
+        break;
+      case SquareType::kDoubleWord:
+        sum += value;
+        word_multiplier *= 2;
+        break;
+      case SquareType::kTripleWord:
+        sum += value;
+        word_multiplier *= 3;
+        break;
       case SquareType::kPlain:
-      case SquareType::kCentre: sum += value; break;
+      case SquareType::kCentre:
+        sum += value;
+        break;
     }
   }
   return sum * word_multiplier;

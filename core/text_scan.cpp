@@ -13,9 +13,13 @@ namespace {
 
 using Byte = unsigned char;
 
-Byte At(std::string_view text, int pos1) { return static_cast<Byte>(text[static_cast<size_t>(pos1 - 1)]); }
+Byte At(std::string_view text, int pos1) {
+  return static_cast<Byte>(text[static_cast<size_t>(pos1 - 1)]);
+}
 
-int Length(std::string_view text) { return static_cast<int>(text.size()); }
+int Length(std::string_view text) {
+  return static_cast<int>(text.size());
+}
 
 // 256 membership bits built from the characters of a set text.
 class CharSet {
@@ -165,7 +169,8 @@ size_t Tokenizer::NextSpecial(const unsigned char* bytes, size_t i, size_t n) co
     for (; i + 16 <= n; i += 16) {
       const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
       __m128i hit = _mm_cmpeq_epi8(chunk, wanted[0]);
-      for (size_t k = 1; k < kMaxSpecials; ++k) hit = _mm_or_si128(hit, _mm_cmpeq_epi8(chunk, wanted[k]));
+      for (size_t k = 1; k < kMaxSpecials; ++k)
+        hit = _mm_or_si128(hit, _mm_cmpeq_epi8(chunk, wanted[k]));
       const auto mask = static_cast<unsigned>(_mm_movemask_epi8(hit));
       if (mask != 0) return i + static_cast<size_t>(__builtin_ctz(mask));
     }
@@ -207,7 +212,8 @@ TokenSpan NextTokenSpan(std::string_view text, std::string_view delims, int& cur
 std::string NextToken(std::string_view text, std::string_view delims, int& cursor) {
   const TokenSpan token = NextTokenSpan(text, delims, cursor);
   if (token.length == 0) return {};
-  return std::string(text.substr(static_cast<size_t>(token.start - 1), static_cast<size_t>(token.length)));
+  return std::string(
+      text.substr(static_cast<size_t>(token.start - 1), static_cast<size_t>(token.length)));
 }
 
 int FindMasked(std::string_view text, std::string_view sought, int start) {
@@ -246,8 +252,8 @@ int FindMasked(std::string_view text, std::string_view sought, int start) {
   }
 }
 
-std::string FetchBetween(std::string_view text, std::string_view start_marker, std::string_view end_marker,
-                         int& cursor) {
+std::string FetchBetween(std::string_view text, std::string_view start_marker,
+                         std::string_view end_marker, int& cursor) {
   if (cursor < 1 || cursor >= Length(text) || start_marker.empty() || end_marker.empty()) {
     cursor = 0;
     return {};

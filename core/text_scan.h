@@ -87,7 +87,8 @@ constexpr std::array<unsigned char, 256> MakeCaseSwap() {
 }
 constexpr std::array<bool, 256> MakeLetterSet(bool with_digits) {
   std::array<bool, 256> t{};
-  for (int c = 'A'; c <= 'Z'; ++c) t[static_cast<size_t>(c)] = t[static_cast<size_t>(c + 32)] = true;
+  for (int c = 'A'; c <= 'Z'; ++c)
+    t[static_cast<size_t>(c)] = t[static_cast<size_t>(c + 32)] = true;
   t[' '] = true;
   if (with_digits)
     for (int c = '0'; c <= '9'; ++c) t[static_cast<size_t>(c)] = true;

@@ -11,7 +11,8 @@ namespace gw {
 // One row per word, in order: caption the trimmed word, points from ScoreWord,
 // length and image from the untrimmed word (image 2 when its length equals
 // whole_rack_length, else 3).
-std::vector<ResultRow> WordRows(const std::vector<std::string>& words, const BoardModel& board, int start_row,
-                                int start_column, int direction, int whole_rack_length);
+std::vector<ResultRow> WordRows(const std::vector<std::string>& words, const BoardModel& board,
+                                int start_row, int start_column, int direction,
+                                int whole_rack_length);
 
 }  // namespace gw

@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     if (word.empty() || word.data() < dict.Text().data() ||
         word.data() + word.size() > dict.Text().data() + dict.Text().size())
       std::abort();
-    if (word.find('"') == std::string_view::npos && word.find_first_of(gw::kWalkDelimiters) != std::string_view::npos)
+    if (word.find('"') == std::string_view::npos &&
+        word.find_first_of(gw::kWalkDelimiters) != std::string_view::npos)
       std::abort();
     total += word.size();
   });

@@ -24,7 +24,9 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-int Cell(gw::fuzz::Input& in) { return static_cast<int>(static_cast<unsigned>(in.SmallInt() + 4) % 15); }
+int Cell(gw::fuzz::Input& in) {
+  return static_cast<int>(static_cast<unsigned>(in.SmallInt() + 4) % 15);
+}
 
 }  // namespace
 
@@ -44,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   const std::string& text = SmallDictionary().Text();
 
   if (const auto found = gw::RackSearch(text, rack, mode))
-    for (const gw::ResultRow& row : found->rows) Check(gw::WordFitsRack(gw::UpperCase(row.word), rack, 12, mode));
+    for (const gw::ResultRow& row : found->rows)
+      Check(gw::WordFitsRack(gw::UpperCase(row.word), rack, 12, mode));
 
   const gw::InspectPlan plans[] = {gw::PlanInspectWithRack(board, selection, rack),
                                    gw::PlanInspectPossibilities(board, selection, rack),

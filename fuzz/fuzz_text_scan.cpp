@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   Check(gw::CountCharFrom(text, 'A', start) >= 0);
 
   const int any = gw::FindAnyCharFrom(text, set, start);
-  Check(any == 0 || (any >= start && any <= length && set.find(text[static_cast<size_t>(any - 1)]) != std::string::npos));
+  Check(any == 0 || (any >= start && any <= length &&
+                     set.find(text[static_cast<size_t>(any - 1)]) != std::string::npos));
 
   const int masked = gw::FindMasked(text, sought, start);
   if (masked != 0) {

@@ -16,7 +16,8 @@ struct CliResult {
   std::string err;
 };
 
-inline CliResult RunCli(const std::vector<std::string>& args, const std::string& default_dict = "") {
+inline CliResult RunCli(const std::vector<std::string>& args,
+                        const std::string& default_dict = "") {
   std::ostringstream out, err;
   const int code = Run(args, out, err, default_dict);
   return {code, out.str(), err.str()};

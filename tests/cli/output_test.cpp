@@ -32,15 +32,17 @@ TEST(CliOutput, SortFollowsHeaderClicks) {
     std::string sort;
     std::string first;
   } cases[] = {{"points", "QI"}, {"points:asc", "Aa"}, {"word", "QI"}, {"word:asc", "Aa"}};
-  for (const auto& c : cases) EXPECT_EQ(Print(false, c.sort, kRows).out.substr(0, 2), c.first) << c.sort;
+  for (const auto& c : cases)
+    EXPECT_EQ(Print(false, c.sort, kRows).out.substr(0, 2), c.first) << c.sort;
   EXPECT_EQ(Print(false, std::string("score"), kRows).code, kUsage);
   EXPECT_EQ(Print(false, std::string("word:up"), kRows).code, kUsage);
 }
 
 TEST(CliOutput, JsonDocument) {
   const Printed p = Print(true, std::nullopt, {{"A\"\xE9\n", 1, 4, kWord}});
-  EXPECT_EQ(p.out, "{\"status\": \"Found: 2 words...\", \"rows\": [{\"word\": \"A\\\"\xC3\xA9\\u000a\", "
-                   "\"points\": 1, \"length\": 4, \"image\": 3}]}\n");
+  EXPECT_EQ(p.out,
+            "{\"status\": \"Found: 2 words...\", \"rows\": [{\"word\": \"A\\\"\xC3\xA9\\u000a\", "
+            "\"points\": 1, \"length\": 4, \"image\": 3}]}\n");
 }
 
 TEST(CliOutput, BoardJson) {

@@ -29,7 +29,8 @@ TEST(BoardModel, EmptyCellRule) {
   const struct {
     std::string text;
     bool empty;
-  } cases[] = {{"", true}, {" ", true}, {"\t \r\n", true}, {" A ", false}, {"A", false}, {"\xA0", false}};
+  } cases[] = {{"", true},     {" ", true},  {"\t \r\n", true},
+               {" A ", false}, {"A", false}, {"\xA0", false}};
   for (const auto& c : cases) EXPECT_EQ(IsEmptyCellText(c.text), c.empty) << c.text;
 }
 

@@ -28,7 +28,9 @@ TEST(CreditsPicture, HoldsTheFixedCells) {
 class FakeStage : public CreditsStage {
  public:
   std::string Cell(int column, int row) const override { return board.Cell(column, row); }
-  void SetCell(int column, int row, const std::string& text) override { board.SetCell(column, row, text); }
+  void SetCell(int column, int row, const std::string& text) override {
+    board.SetCell(column, row, text);
+  }
   void Seed() override { ++seeds; }
   int Draw() override {
     state = state * 1103515245u + 12345u;
@@ -61,7 +63,9 @@ TEST(CreditsAnimation, RunsToAnEmptyBoard) {
   FakeStage stage;
   stage.board.SetCell(3, 3, "Q");
   int most_filled = 0;
-  stage.on_events = [&](FakeStage& s) { most_filled = std::max(most_filled, FilledCells(s.board)); };
+  stage.on_events = [&](FakeStage& s) {
+    most_filled = std::max(most_filled, FilledCells(s.board));
+  };
   EXPECT_TRUE(RunCreditsAnimation(stage));
   EXPECT_EQ(stage.board, BoardModel{});
   EXPECT_EQ(most_filled, 78);  // the whole picture stood on the board at one point

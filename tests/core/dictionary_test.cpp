@@ -69,12 +69,12 @@ TEST(Dictionary, LookupWord) {
     bool found;
   };
   const Case cases[] = {
-      {"AA", true},       // the first entry is a word like any other
-      {"CAT", true},      {"cat", true},  // upper-cased, then compared ignoring case
-      {"DOG", true},      // a lower-case line is found
-      {"  CAT", false},   // nothing is trimmed
-      {"CAT ", false},    {"TWO", false}, {"WORDS", false}, {"TWO WORDS", true},
-      {"\"Q", true},      {"CA", false},  {"", false},
+      {"AA", true},                     // the first entry is a word like any other
+      {"CAT", true},    {"cat", true},  // upper-cased, then compared ignoring case
+      {"DOG", true},                    // a lower-case line is found
+      {"  CAT", false},                 // nothing is trimmed
+      {"CAT ", false},  {"TWO", false}, {"WORDS", false}, {"TWO WORDS", true},
+      {"\"Q", true},    {"CA", false},  {"", false},
   };
   for (const Case& c : cases) EXPECT_EQ(dict.LookupWord(c.word), c.found) << c.word;
 }
@@ -130,7 +130,8 @@ TEST(Dictionary, WalkStopsWhenThePumpAsks) {
   CountingPump pump(1);
   PumpPacer pacer(&pump, std::chrono::microseconds(0));  // every 256th word asks the pump
   size_t seen = 0;
-  EXPECT_FALSE(WalkTokens(dict.Text(), [&](std::string_view) { ++seen; }, pacer));
+  EXPECT_FALSE(WalkTokens(
+      dict.Text(), [&](std::string_view) { ++seen; }, pacer));
   EXPECT_EQ(pump.runs_, 1);
   EXPECT_EQ(seen, 256u);
 }

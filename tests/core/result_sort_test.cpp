@@ -28,7 +28,7 @@ TEST(ResultSort, SortsByColumnAndState) {
   const Case cases[] = {
       {kPointsColumn, 0, {"CAT", "cat", "ZA", "QI"}},  // 9 before 12: integers, not texts
       {kPointsColumn, 1, {"QI", "ZA", "cat", "CAT"}},
-      {kWordColumn, 0, {"cat", "CAT", "QI", "ZA"}},    // equal captions keep their order
+      {kWordColumn, 0, {"cat", "CAT", "QI", "ZA"}},  // equal captions keep their order
       {kWordColumn, 1, {"ZA", "QI", "cat", "CAT"}},
       {kLengthColumn, 1, {"cat", "CAT", "QI", "ZA"}},
       {kLengthColumn, 0, {"QI", "ZA", "cat", "CAT"}},
@@ -41,7 +41,8 @@ TEST(ResultSort, SortsByColumnAndState) {
 }
 
 TEST(ResultSort, AttachedListsAndEmptyListsDoNotSort) {
-  std::vector<ResultRow> rows = {{"HAT", 6, 3, kAcrossWord}, {"OH", 5, 2, kDownWord}, {"AT", 2, 2, kAcrossWord}};
+  std::vector<ResultRow> rows = {
+      {"HAT", 6, 3, kAcrossWord}, {"OH", 5, 2, kDownWord}, {"AT", 2, 2, kAcrossWord}};
   SortRows(rows, kWordColumn, 0);
   EXPECT_EQ(Words(rows), (std::vector<std::string>{"HAT", "OH", "AT"}));
   std::vector<ResultRow> none;

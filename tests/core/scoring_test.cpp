@@ -59,9 +59,9 @@ namespace {
 
 TEST(WordRows, ImagesPointsAndLengths) {
   const BoardModel board;
-  const std::vector<ResultRow> rows =
-      WordRows({"CAT", "CATS", "cAT"}, board, 0, 0, kNoPosition, 4);
-  EXPECT_EQ(rows, (std::vector<ResultRow>{{"CAT", 5, 3, kWord}, {"CATS", 6, 4, kWholeRack}, {"cAT", 2, 3, kWord}}));
+  const std::vector<ResultRow> rows = WordRows({"CAT", "CATS", "cAT"}, board, 0, 0, kNoPosition, 4);
+  EXPECT_EQ(rows, (std::vector<ResultRow>{
+                      {"CAT", 5, 3, kWord}, {"CATS", 6, 4, kWholeRack}, {"cAT", 2, 3, kWord}}));
   // Laid on the board from the corner, premiums count.
   EXPECT_EQ(WordRows({"CAT"}, board, 0, 0, kAcross, 0).front().points, 15);
 }

@@ -17,12 +17,14 @@ struct FindCase {
 TEST(TextScan, FindCharFrom) {
   const FindCase cases[] = {
       {"ABCDEFG", 'G', 1, 7},  // a hit among the characters after a group of four
-      {"ABCABC", 'C', 4, 6},   {"ABC", 'A', 1, 1},  {"ABC", 'C', 0, 0},
-      {"ABC", 'C', 4, 0},      {"", 'A', 1, 0},     {"ABC", 'Z', 1, 0},
-      {"ABC", 'A', -1, 0},     {std::string("A\0B", 3), '\0', 1, 2},
+      {"ABCABC", 'C', 4, 6},  {"ABC", 'A', 1, 1},
+      {"ABC", 'C', 0, 0},     {"ABC", 'C', 4, 0},
+      {"", 'A', 1, 0},        {"ABC", 'Z', 1, 0},
+      {"ABC", 'A', -1, 0},    {std::string("A\0B", 3), '\0', 1, 2},
   };
   for (const FindCase& c : cases)
-    EXPECT_EQ(FindCharFrom(c.text, c.ch, c.start), c.expected) << c.text << " " << c.ch << " " << c.start;
+    EXPECT_EQ(FindCharFrom(c.text, c.ch, c.start), c.expected)
+        << c.text << " " << c.ch << " " << c.start;
 }
 
 TEST(TextScan, CountCharFrom) {
@@ -42,13 +44,15 @@ TEST(TextScan, DeleteAndPad) {
     int result;
   };
   const Case cases[] = {
-      {"ABCDE", 2, 1, "ACDE ", 4},  {"ABCDE", 4, 10, "ABC  ", 3}, {"ABCDE", 6, 1, "ABCDE", 5},
-      {"ABCDE", 2, 0, "ABCDE", 5},  {"ABCDE", 0, 1, "ABCDE", 5},  {"ABCDE", 2, -1, "A    ", 1},
-      {"ABCDE", 1, 5, "     ", 0},  {"", 1, 1, "", 0},
+      {"ABCDE", 2, 1, "ACDE ", 4}, {"ABCDE", 4, 10, "ABC  ", 3},
+      {"ABCDE", 6, 1, "ABCDE", 5}, {"ABCDE", 2, 0, "ABCDE", 5},
+      {"ABCDE", 0, 1, "ABCDE", 5}, {"ABCDE", 2, -1, "A    ", 1},
+      {"ABCDE", 1, 5, "     ", 0}, {"", 1, 1, "", 0},
   };
   for (const Case& c : cases) {
     std::string text = c.text;
-    EXPECT_EQ(DeleteAndPad(text, c.pos, c.count), c.result) << c.text << " " << c.pos << " " << c.count;
+    EXPECT_EQ(DeleteAndPad(text, c.pos, c.count), c.result)
+        << c.text << " " << c.pos << " " << c.count;
     EXPECT_EQ(text, c.after);
   }
 }
@@ -67,8 +71,11 @@ TEST(TextScan, FillFrom) {
     int pos;
     std::string after;
   };
-  const Case cases[] = {{"ABCDE", 3, "AB---"}, {"ABCDE", 6, "ABCDE"}, {"ABCDE", 0, "ABCDE"},
-                        {"ABCDE", 1, "-----"}, {"", 1, ""}};
+  const Case cases[] = {{"ABCDE", 3, "AB---"},
+                        {"ABCDE", 6, "ABCDE"},
+                        {"ABCDE", 0, "ABCDE"},
+                        {"ABCDE", 1, "-----"},
+                        {"", 1, ""}};
   for (const Case& c : cases) {
     std::string text = c.text;
     FillFrom(text, c.pos, '-');
@@ -82,12 +89,16 @@ TEST(TextScan, FindAnyCharFrom) {
     int start, expected;
   };
   const Case cases[] = {
-      {"AB\"C\"D E", "\"", 1, 5},   // the opening quote is never reported, the closing one is
-      {"AB\"C D\" E", " ", 1, 8},   // a space inside quotes is passed over
-      {"AB\"C D E", " ", 1, 0},     // an unpartnered quote hides the rest
-      {"AB\"C D\" E", " ", 5, 5},   // characters before the start are not looked at
-      {"ABC", "C", 1, 3},           {"ABC", "", 1, 0},   {"", "A", 1, 0},
-      {"ABC", "A", 0, 0},           {"ABC", "A", 4, 0},  {"ABC", std::string(257, 'C'), 1, 0},
+      {"AB\"C\"D E", "\"", 1, 5},  // the opening quote is never reported, the closing one is
+      {"AB\"C D\" E", " ", 1, 8},  // a space inside quotes is passed over
+      {"AB\"C D E", " ", 1, 0},    // an unpartnered quote hides the rest
+      {"AB\"C D\" E", " ", 5, 5},  // characters before the start are not looked at
+      {"ABC", "C", 1, 3},
+      {"ABC", "", 1, 0},
+      {"", "A", 1, 0},
+      {"ABC", "A", 0, 0},
+      {"ABC", "A", 4, 0},
+      {"ABC", std::string(257, 'C'), 1, 0},
       {"ABC", std::string(256, 'C'), 1, 3},
   };
   for (const Case& c : cases)
@@ -97,7 +108,8 @@ TEST(TextScan, FindAnyCharFrom) {
 constexpr std::string_view kDelims = "\n\r ";
 
 // Every token of text with the walk delimiters, and the cursor after each.
-std::vector<std::pair<std::string, int>> Tokens(std::string_view text, std::string_view delims, int cursor) {
+std::vector<std::pair<std::string, int>> Tokens(std::string_view text, std::string_view delims,
+                                                int cursor) {
   std::vector<std::pair<std::string, int>> out;
   for (int i = 0; i < 8; ++i) {
     std::string token = NextToken(text, delims, cursor);
@@ -138,7 +150,8 @@ std::string ReferenceNextToken(std::string_view text, std::string_view delims, i
   int d = FindAnyCharFrom(text, delims, cursor);
   while (d != 0 && d == cursor) d = FindAnyCharFrom(text, delims, ++cursor);
   if (d == 0) {
-    std::string rest = cursor <= length ? std::string(text.substr(static_cast<size_t>(cursor - 1))) : "";
+    std::string rest =
+        cursor <= length ? std::string(text.substr(static_cast<size_t>(cursor - 1))) : "";
     cursor = 0;
     return rest;
   }
@@ -149,9 +162,12 @@ std::string ReferenceNextToken(std::string_view text, std::string_view delims, i
 
 TEST(TextScan, NextTokenAgreesWithItsDefinition) {
   const std::string alphabet = "AB \r\n\"";
-  const std::string delim_sets[] = {std::string(kDelims), " ", "\"", "A\"", std::string(257, ' '), "AB \r"};
+  const std::string delim_sets[] = {std::string(kDelims),  " ",    "\"", "A\"",
+                                    std::string(257, ' '), "AB \r"};
   unsigned seed = 99;
-  auto next = [&](unsigned range) { return seed = seed * 1103515245u + 12345u, (seed >> 16) % range; };
+  auto next = [&](unsigned range) {
+    return seed = seed * 1103515245u + 12345u, (seed >> 16) % range;
+  };
   for (int round = 0; round < 4000; ++round) {
     std::string text(next(100), 'A');
     for (char& c : text) c = alphabet[next(static_cast<unsigned>(alphabet.size()))];
@@ -174,20 +190,29 @@ TEST(TextScan, FindMasked) {
   };
   const std::string long_text = std::string(300, 'x') + std::string(256, 'y');
   const Case cases[] = {
-      {"ABCABC", "CA", 1, 3},  {"XAB", "?B", 1, 2},   {"AXB", "?B", 1, 2},
-      {"ABC", "ABCD", 1, 0},   {"ABC", "C", 4, 0},    {"ABC", "A", 0, 0},
-      {"", "A", 1, 0},         {"ABC", "", 1, 0},     {"ABCABC", "BC", 3, 5},
-      {"ABCABC", "A?C", 2, 4}, {"AAAAB", "A?B", 1, 3}, {"ABC", "BC", 3, 0},
-      {"HELLO WORLD", "WOR", 1, 7}, {"abc", "B", 1, 0},  // exact case
-      {"XYZ?", "?", 1, 1},     // "?" matches anything, never only a literal "?"
+      {"ABCABC", "CA", 1, 3},
+      {"XAB", "?B", 1, 2},
+      {"AXB", "?B", 1, 2},
+      {"ABC", "ABCD", 1, 0},
+      {"ABC", "C", 4, 0},
+      {"ABC", "A", 0, 0},
+      {"", "A", 1, 0},
+      {"ABC", "", 1, 0},
+      {"ABCABC", "BC", 3, 5},
+      {"ABCABC", "A?C", 2, 4},
+      {"AAAAB", "A?B", 1, 3},
+      {"ABC", "BC", 3, 0},
+      {"HELLO WORLD", "WOR", 1, 7},
+      {"abc", "B", 1, 0},   // exact case
+      {"XYZ?", "?", 1, 1},  // "?" matches anything, never only a literal "?"
       {long_text, std::string(256, 'y'), 1, 301},
       {long_text, std::string(257, 'y'), 1, 0},
       {long_text, std::string(255, 'y') + "?", 1, 301},
       {"ZZ?AB?ZZ", "?AB", 1, 3},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(FindMasked(c.text, c.sought, c.start), c.expected) << c.text.substr(0, 20) << " / "
-                                                                  << c.sought.substr(0, 20);
+    EXPECT_EQ(FindMasked(c.text, c.sought, c.start), c.expected)
+        << c.text.substr(0, 20) << " / " << c.sought.substr(0, 20);
 }
 
 // FindMasked must agree with a plain window-by-window search, skips or not.
@@ -202,7 +227,8 @@ TEST(TextScan, FindMaskedAgreesWithPlainSearch) {
     for (char& c : sought) c = alphabet[next()];
     const int start = static_cast<int>(next()) + 1;
     int expected = 0;
-    for (int p = start; expected == 0 && p + static_cast<int>(sought.size()) - 1 <= static_cast<int>(text.size());
+    for (int p = start;
+         expected == 0 && p + static_cast<int>(sought.size()) - 1 <= static_cast<int>(text.size());
          ++p) {
       bool all = true;
       for (size_t k = 0; k < sought.size(); ++k)
@@ -210,7 +236,8 @@ TEST(TextScan, FindMaskedAgreesWithPlainSearch) {
       if (all) expected = p;
     }
     if (start > static_cast<int>(text.size())) expected = 0;
-    ASSERT_EQ(FindMasked(text, sought, start), expected) << text << " / " << sought << " from " << start;
+    ASSERT_EQ(FindMasked(text, sought, start), expected)
+        << text << " / " << sought << " from " << start;
   }
 }
 
@@ -236,10 +263,10 @@ TEST(TextScan, FetchBetweenRefusals) {
     int cursor_after;
   };
   const Case cases[] = {
-      {"<A>x</A>", "<A>", "</A>", 8, "", 0},   // cursor equal to the length
-      {"<A>x</A>", "<A>", "</A>", 0, "", 0},   {"<A>x</A>", "", "</A>", 1, "", 0},
-      {"<A>x</A>", "<A>", "", 1, "", 0},       {"<A>x", "<A>", "</A>", 1, "", 0},  // no end marker
-      {"<A></A>", "<A>", "</A>", 1, "", 8},    // end marker right behind the start marker
+      {"<A>x</A>", "<A>", "</A>", 8, "", 0},  // cursor equal to the length
+      {"<A>x</A>", "<A>", "</A>", 0, "", 0}, {"<A>x</A>", "", "</A>", 1, "", 0},
+      {"<A>x</A>", "<A>", "", 1, "", 0},     {"<A>x", "<A>", "</A>", 1, "", 0},  // no end marker
+      {"<A></A>", "<A>", "</A>", 1, "", 8},  // end marker right behind the start marker
       {"<A>x</A>", "<B>", "</A>", 1, "", 0},
   };
   for (const Case& c : cases) {
@@ -255,17 +282,18 @@ TEST(TextScan, WildMatch) {
     bool ignore_case, expected;
   };
   const Case cases[] = {
-      {"ABC", "AB", false, true},     {"AB", "ABC", false, false},   {"ABCD", "A*C", false, true},
-      {"ABD", "A*C", false, false},   {"ABC", "**C", false, true},   {"ABC", "*", false, true},
-      {"", "*", false, false},        {"ABC", "", false, false},     {"A1", "@#", false, true},
-      {"A1", "$$", false, true},      {"A ", "@$", false, false},    {"-", "~", false, true},
-      {" ", "~", false, false},       {"\xE9", "~", false, true},    {"\xE9", "@", false, false},
-      {"abc", "ABC", true, true},     {"abc", "ABC", false, false},  {"CAT", "C?T", false, true},
-      {"CAT", "?A?", false, true},    {"CAT", "C?X", false, false},  {"A*", "A?", false, true},
-      {"AXXBXXC", "A*B*C", false, true}, {"AB", "A*", false, true},  {"1", "$", false, true},
+      {"ABC", "AB", false, true},        {"AB", "ABC", false, false},  {"ABCD", "A*C", false, true},
+      {"ABD", "A*C", false, false},      {"ABC", "**C", false, true},  {"ABC", "*", false, true},
+      {"", "*", false, false},           {"ABC", "", false, false},    {"A1", "@#", false, true},
+      {"A1", "$$", false, true},         {"A ", "@$", false, false},   {"-", "~", false, true},
+      {" ", "~", false, false},          {"\xE9", "~", false, true},   {"\xE9", "@", false, false},
+      {"abc", "ABC", true, true},        {"abc", "ABC", false, false}, {"CAT", "C?T", false, true},
+      {"CAT", "?A?", false, true},       {"CAT", "C?X", false, false}, {"A*", "A?", false, true},
+      {"AXXBXXC", "A*B*C", false, true}, {"AB", "A*", false, true},    {"1", "$", false, true},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(WildMatch(c.text, c.pattern, c.ignore_case), c.expected) << c.text << " ~ " << c.pattern;
+    EXPECT_EQ(WildMatch(c.text, c.pattern, c.ignore_case), c.expected)
+        << c.text << " ~ " << c.pattern;
 }
 
 TEST(TextScan, WildFind) {
