@@ -10,16 +10,16 @@
 namespace gw::cli {
 namespace {
 
-struct SortSpec {
+struct SortOrder {
   int column = kWordColumn;
   int state = 1;  // a first header click sorts descending
 };
 
-std::optional<SortSpec> ParseSort(const std::string& spec) {
-  const size_t colon = spec.find(':');
-  const std::string column = spec.substr(0, colon);
-  const std::string order = colon == std::string::npos ? "desc" : spec.substr(colon + 1);
-  SortSpec out;
+std::optional<SortOrder> ParseSort(const std::string& text) {
+  const size_t colon = text.find(':');
+  const std::string column = text.substr(0, colon);
+  const std::string order = colon == std::string::npos ? "desc" : text.substr(colon + 1);
+  SortOrder out;
   if (column == "word")
     out.column = kWordColumn;
   else if (column == "points")
@@ -62,10 +62,10 @@ std::string JsonString(std::string_view text) {
 
 int PrintRows(Context& ctx, std::vector<ResultRow> rows, const std::string& status) {
   if (ctx.sort) {
-    const std::optional<SortSpec> spec = ParseSort(*ctx.sort);
-    if (!spec)
+    const std::optional<SortOrder> order_asked = ParseSort(*ctx.sort);
+    if (!order_asked)
       return UsageError(ctx, "--sort takes word, points or length, optionally with :asc or :desc");
-    SortRows(rows, spec->column, spec->state);
+    SortRows(rows, order_asked->column, order_asked->state);
   }
   if (ctx.json) {
     ctx.out << "{\"status\": " << JsonString(status) << ", \"rows\": [";

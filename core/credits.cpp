@@ -54,8 +54,9 @@ void ClearBoard(CreditsStage& stage) {
 // Drops the picture's entries onto empty cells at random. False when stopped.
 bool PlacePicture(CreditsStage& stage) {
   stage.Seed();
+  const int entries = CreditsEntryCount();
   int placed = 0;
-  while (placed < CreditsEntryCount() && AnyPlaceLeft(stage)) {
+  while (placed < entries && AnyPlaceLeft(stage)) {
     const int row = stage.Draw();
     const int column = stage.Draw();
     if (HasEntry(column, row)) {
@@ -74,8 +75,9 @@ bool PlacePicture(CreditsStage& stage) {
 // Empties cells at random until the board is bare. False when stopped.
 bool ErasePicture(CreditsStage& stage) {
   stage.Seed();
+  const int entries = CreditsEntryCount();
   int erased = 0;
-  while (erased < CreditsEntryCount() && AnyTextLeft(stage)) {
+  while (erased < entries && AnyTextLeft(stage)) {
     const int row = stage.Draw();
     const int column = stage.Draw();
     if (!stage.Cell(column, row).empty()) {

@@ -1,5 +1,7 @@
 #include "core/dictionary.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <limits>
@@ -33,6 +35,10 @@ std::optional<std::string> ReadFileUpTo(const std::string& path, size_t count) {
                                                              &std::fclose);
   if (!file) return std::nullopt;
   std::string bytes;
+  // Sized once from a regular file's length, so reading copies nothing twice.
+  struct stat info {};
+  if (fstat(fileno(file.get()), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+    bytes.reserve(std::min(static_cast<size_t>(info.st_size), count));
   std::vector<char> chunk(64 * 1024);
   while (bytes.size() < count) {
     const size_t want = std::min(chunk.size(), count - bytes.size());

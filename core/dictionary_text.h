@@ -1,7 +1,6 @@
 #pragma once
-// The dictionary as one text for callers that only walk it, built straight from
-// the file's bytes without the list of lines, which is far quicker than loading
-// a whole Dictionary.
+// The dictionary as one text for callers that only walk it. Most files serve as
+// they are, which is far quicker than loading a whole Dictionary.
 #include <optional>
 #include <string>
 #include <string_view>
