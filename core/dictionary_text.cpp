@@ -6,7 +6,9 @@
 
 namespace gw {
 
-std::string DictionaryText(std::string_view bytes) { return JoinLines(SplitLines(bytes)); }
+std::string DictionaryText(std::string_view bytes) {
+  return JoinLines(SplitLines(bytes));
+}
 
 std::string WalkText(std::string bytes) {
   const size_t nul = bytes.find('\0');
