@@ -40,6 +40,7 @@ const std::vector<Command>& Commands() {
        CmdInspect},
       {"board", "board BOARD.gam", CmdBoard},
       {"import", "import yd|nth PAGE.html", CmdImport},
+      {"unseen", "unseen BOARD.gam [RACK]", CmdUnseen},
   };
   return commands;
 }

@@ -24,6 +24,32 @@ TEST(CliDictionary, Lookup) {
   }
 }
 
+// The default list holds the game words and leaves out entries such as SJ that
+// only the broad list has.
+TEST(CliDictionary, LookupWithTheShippedLists) {
+  const std::string shipped = GRIDWRIGHT_SOURCE_DIR "/data/twx.txt";
+  const std::string broad = GRIDWRIGHT_SOURCE_DIR "/data/broad.txt";
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::string out;
+  };
+  const Case cases[] = {
+      {{"lookup", "SJ"}, 1, "Word not found!\n"},
+      {{"lookup", "UK"}, 1, "Word not found!\n"},
+      {{"lookup", "QI"}, 0, "Word found!\n"},
+      {{"lookup", "za"}, 0, "Word found!\n"},
+      {{"--dict", broad, "lookup", "SJ"}, 0, "Word found!\n"},
+      {{"--dict", broad, "lookup", "QI"}, 0, "Word found!\n"},
+  };
+  for (const Case& c : cases) {
+    const auto r = RunCli(c.args, shipped);
+    EXPECT_EQ(r.code, c.code) << c.args.back();
+    EXPECT_EQ(r.out, c.out) << c.args.back();
+    EXPECT_EQ(r.err, "") << c.args.back();
+  }
+}
+
 TEST(CliDictionary, WordsWalksInOrder) {
   TempFile dict("twx.txt", "CAT DOG\r\n\r\nemu\rFOX");
   const auto r = RunCli({"words"}, dict.path());

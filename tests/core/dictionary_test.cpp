@@ -105,12 +105,26 @@ TEST(Dictionary, ReadFileUpToStopsAtTheCount) {
   }
 }
 
-TEST(Dictionary, LoadsTheShippedDictionary) {
-  const std::optional<Dictionary> dict = Dictionary::Load(GRIDWRIGHT_SOURCE_DIR "/data/twx.txt");
-  ASSERT_TRUE(dict.has_value());
-  EXPECT_EQ(dict->List().size(), 270658u);
-  EXPECT_TRUE(dict->LookupWord("aa"));
-  EXPECT_TRUE(dict->LookupWord("QUIZ"));
+TEST(Dictionary, LoadsTheShippedLists) {
+  const struct {
+    const char* file;
+    size_t words;
+    bool has_sj;  // a two-letter entry no game list holds
+  } cases[] = {
+      // 172,822 line ends: the last word of ENABLE has none.
+      {"twx.txt", 172823u, false},
+      {"broad.txt", 270658u, true},
+  };
+  for (const auto& c : cases) {
+    const std::optional<Dictionary> dict =
+        Dictionary::Load(std::string(GRIDWRIGHT_SOURCE_DIR "/data/") + c.file);
+    ASSERT_TRUE(dict.has_value()) << c.file;
+    EXPECT_EQ(dict->List().size(), c.words) << c.file;
+    EXPECT_TRUE(dict->LookupWord("aa")) << c.file;
+    EXPECT_TRUE(dict->LookupWord("QUIZ")) << c.file;
+    EXPECT_TRUE(dict->LookupWord("QI")) << c.file;
+    EXPECT_EQ(dict->LookupWord("SJ"), c.has_sj) << c.file;
+  }
 }
 
 class CountingPump : public EventPump {

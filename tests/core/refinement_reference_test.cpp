@@ -1,6 +1,6 @@
 // The refinement files main words by letter instead of filtering the whole main
 // list once per candidate. These tests check it against the plain per-candidate
-// filtering on boards from the shipped dictionary and on odd inputs.
+// filtering on boards from the broad word list and on odd inputs.
 #include <gtest/gtest.h>
 
 #include "core/attached_inspection.h"
@@ -12,8 +12,9 @@
 namespace gw {
 namespace {
 
-const Dictionary& Shipped() {
-  static const Dictionary dict = *Dictionary::Load(GRIDWRIGHT_SOURCE_DIR "/data/twx.txt");
+// The larger of the shipped lists, so that every case finds main words.
+const Dictionary& Broad() {
+  static const Dictionary dict = *Dictionary::Load(GRIDWRIGHT_SOURCE_DIR "/data/broad.txt");
   return dict;
 }
 
@@ -87,7 +88,7 @@ void ExpectSameAsReference(const Dictionary& dict, const BoardModel& board,
       << name;
 }
 
-TEST(RefinementReference, ShippedDictionary) {
+TEST(RefinementReference, BroadList) {
   const BoardModel board = MidGame();
   struct Case {
     const char* name;
@@ -103,7 +104,7 @@ TEST(RefinementReference, ShippedDictionary) {
       {"one empty cell", {8, 4, 8, 5}, "HNSWXY"},
       {"column left of DOTING, from FJORD's R", {9, 4, 9, 8}, "EOAIST#"},
   };
-  for (const Case& c : cases) ExpectSameAsReference(Shipped(), board, c.selection, c.rack, c.name);
+  for (const Case& c : cases) ExpectSameAsReference(Broad(), board, c.selection, c.rack, c.name);
 }
 
 TEST(RefinementReference, DuplicatesAndWildcardLetters) {
