@@ -29,13 +29,14 @@ void TForm1::ShowSortArrows(int column) {
 }
 
 void TForm1::ToggleSortState(int column) {
-  const int state = ResultItems->ColumnTag(column) == 0 ? 1 : 0;
+  const int state = ClickedState(ResultItems->ColumnTag(column));
   ResultItems->SetColumnTag(column, state);
-  ResultItems->SetHeaderImage(column, state == 0 ? kSortDown : kSortUp);
+  ResultItems->SetHeaderImage(column, ImageIndex(SortArrow(state)));
 }
 
 int TForm1::ResultViewCompare(const ResultRow& item1, const ResultRow& item2) const {
-  return CompareRows(item1, item2, SortColumn, ResultItems->ColumnTag(SortColumn));
+  return CompareRows(item1, item2, static_cast<gw::SortColumn>(SortColumn),
+                     ResultItems->ColumnTag(SortColumn));
 }
 
 }  // namespace gw::app

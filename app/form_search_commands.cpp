@@ -7,9 +7,8 @@
 #include "app/program_identity.h"
 #include "app/scope_exit.h"
 #include "app/text_convert.h"
-#include "core/attached_inspection.h"
 #include "core/elapsed_text.h"
-#include "core/pattern_inspection.h"
+#include "core/inspect_commands.h"
 #include "core/rack_search.h"
 #include "core/text_scan.h"
 
@@ -20,9 +19,6 @@ namespace {
 constexpr char kSearchingBlink[] = "Searching...";
 
 using Clock = std::chrono::steady_clock;
-using Inspection = InspectionRun (*)(std::string_view dictionary_text, const BoardModel& board,
-                                     const InspectRequest& request, EventPump* pump,
-                                     const StatusFn& on_status);
 
 // Blinks message in status panel 0 for as long as it lives; at its end the blink
 // stops and the panel is emptied, also when an error ends the command.
@@ -56,23 +52,24 @@ void EnableInspectItems(TForm1& form, bool enabled) {
 
 // One inspection run: progress texts in panel 2 as the run reaches them, then its
 // rows, the time taken in panel 3, the blink stopped.
-void RunInspection(TForm1& form, Inspection inspect, const QString& blink_message,
-                   const InspectRequest& request) {
+void RunInspection(TForm1& form, const InspectCommand& command, const InspectRequest& request) {
   form.ResultItems->Clear();
-  const Blinking blinking(form, blink_message);
+  const Blinking blinking(form, FromText(command.blink));
   const Clock::time_point start = Clock::now();
-  InspectionRun run = inspect(form.WordText(), form.BoardCells().Board(), request, &form.Pump(),
-                              [&form](const std::string& text) {
-                                form.SetStatusText(TForm1::kProgressPanel, FromText(text));
-                              });
+  InspectionRun run = command.search(form.WordText(), form.BoardCells().Board(), request,
+                                     &form.Pump(), [&form](const std::string& text) {
+                                       form.SetStatusText(TForm1::kProgressPanel, FromText(text));
+                                     });
   form.AddWordResults(std::move(run.rows));
   ShowElapsedSince(form, start);
 }
 
 // Everything an Inspect command does once its own item was found enabled: the
 // three items stay disabled until it ends, however it ends.
-void Inspect(TForm1& form, const InspectPlan& plan, Inspection inspect,
-             const QString& blink_message) {
+void Inspect(TForm1& form, InspectKind kind) {
+  const InspectCommand& command = InspectCommandOf(kind);
+  const InspectPlan plan =
+      command.plan(form.BoardCells().Board(), form.BoardSelection(), ToText(form.edRack->text()));
   EnableInspectItems(form, false);
   const ScopeExit enable_again([&form] { EnableInspectItems(form, true); });
   const InspectOutcomes outcomes{
@@ -80,10 +77,7 @@ void Inspect(TForm1& form, const InspectPlan& plan, Inspection inspect,
           [&form](const QString& text, MessageIcon icon) {
             form.Services().ShowMessage(QLatin1String(kProgramTitle), text, icon);
           },
-      .run =
-          [&](const InspectRequest& request) {
-            RunInspection(form, inspect, blink_message, request);
-          },
+      .run = [&](const InspectRequest& request) { RunInspection(form, command, request); },
       .run_credits = [&form] { form.RunCredits(); },
   };
   CarryOut(plan, outcomes);
@@ -101,7 +95,8 @@ void TForm1::Button1Click() {
   std::optional<RackSearchResult> found;
   {
     const Blinking blinking(*this, QString::fromLatin1(kSearchingBlink));
-    found = RackSearch(WordText(), rack, rdgFindOptions->ItemIndex(), &Pump());
+    found =
+        RackSearch(WordText(), rack, static_cast<RackMode>(rdgFindOptions->ItemIndex()), &Pump());
   }
   if (!found) return;
   AddWordResults(std::move(found->rows));
@@ -111,23 +106,17 @@ void TForm1::Button1Click() {
 
 void TForm1::NormalInspect1Click() {
   if (!NormalInspect1->isEnabled()) return;
-  Inspect(*this,
-          PlanInspectWithRack(BoardCells().Board(), BoardSelection(), ToText(edRack->text())),
-          &InspectPattern, FromText(kInspectingBlink));
+  Inspect(*this, InspectKind::kWithRack);
 }
 
 void TForm1::Fuzzylogic1Click() {
   if (!Fuzzylogic1->isEnabled()) return;
-  Inspect(*this,
-          PlanInspectPossibilities(BoardCells().Board(), BoardSelection(), ToText(edRack->text())),
-          &InspectPattern, FromText(kInspectingBlink));
+  Inspect(*this, InspectKind::kPossibilities);
 }
 
 void TForm1::Inspectattached1Click() {
   if (!Inspectattached1->isEnabled()) return;
-  Inspect(*this,
-          PlanInspectAttached(BoardCells().Board(), BoardSelection(), ToText(edRack->text())),
-          &InspectAttached, FromText(kCheckingBlink));
+  Inspect(*this, InspectKind::kAttached);
 }
 
 }  // namespace gw::app

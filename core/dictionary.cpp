@@ -80,14 +80,10 @@ Dictionary Dictionary::FromBytes(std::string_view bytes) {
 }
 
 namespace {
-char Upper(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
-}
-
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (Upper(a[i]) != Upper(b[i])) return false;
+    if (UpperChar(a[i]) != UpperChar(b[i])) return false;
   return true;
 }
 }  // namespace

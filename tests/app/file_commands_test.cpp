@@ -71,7 +71,7 @@ TEST_F(FileCommandsTest, NewEmptiesTheBoardAndForgetsTheFileOnly) {
   form->edRack->setText("AB#");
   form->edFindWord->setText("CAT");
   form->lblFindResult->setText("Word found!");
-  form->AddWordResults({ResultRow{"CAT", 5, 3, kWord}});
+  form->AddWordResults({ResultRow{"CAT", 5, 3, RowImage::kWord}});
   form->SetBoardSelection({2, 3, 4, 3});
   form->CreditsRunning = true;
 

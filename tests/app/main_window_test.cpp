@@ -319,7 +319,7 @@ TEST_F(MainWindowTest, EnterPressesGoFromBothEditBoxes) {
 }
 
 TEST_F(MainWindowTest, ExitClosesTheWindowAndStopsTheBlink) {
-  std::vector<ResultRow> rows{{"CAT", 5, 3, kWord}};
+  std::vector<ResultRow> rows{{"CAT", 5, 3, RowImage::kWord}};
   form->ResultItems->Append(rows);
   form->SetBlinkText("Searching...");
   form->StartBlink();

@@ -22,7 +22,7 @@ constexpr char kDictionary[] = "CAT\r\nHAT\r\nOH\r\nSTAIN\r\nSTAINS\r\nRETAINS\r
 // ?AT across row 7 from column 3 (a double-letter square), an O above the empty cell.
 constexpr Selection kHatSegment{3, 7, 5, 7};
 
-const std::vector<ResultRow> kEarlierRows = {{"EARLIER", 7, 7, kWholeRack}};
+const std::vector<ResultRow> kEarlierRows = {{"EARLIER", 7, 7, RowImage::kWholeRack}};
 
 using testing::ShownMessage;
 
@@ -71,18 +71,18 @@ TEST_F(SearchCommandsTest, GoListsTheRackWordsWithCountAndTime) {
     std::vector<ResultRow> rows;
   } cases[] = {
       // Seven letters: only the seven-letter word uses every tile.
-      {"AEINRST", 0, {{"STAIN", 5, 5, kWord}, {"RETAINS", 7, 7, kWholeRack}}},
+      {"AEINRST", 0, {{"STAIN", 5, 5, RowImage::kWord}, {"RETAINS", 7, 7, RowImage::kWholeRack}}},
       // The rack text as it stands: a trailing space makes it eight long.
-      {"AEINRST ", 0, {{"STAIN", 5, 5, kWord}, {"RETAINS", 7, 7, kWord}}},
+      {"AEINRST ", 0, {{"STAIN", 5, 5, RowImage::kWord}, {"RETAINS", 7, 7, RowImage::kWord}}},
       // Not upper-cased by the search: lower-case letters match no dictionary letter.
       {"aeinrst", 0, {}},
       {"TA",
        1,
-       {{"CAT", 5, 3, kWord},
-        {"HAT", 6, 3, kWord},
-        {"STAIN", 5, 5, kWord},
-        {"STAINS", 6, 6, kWord},
-        {"RETAINS", 7, 7, kWord}}},
+       {{"CAT", 5, 3, RowImage::kWord},
+        {"HAT", 6, 3, RowImage::kWord},
+        {"STAIN", 5, 5, RowImage::kWord},
+        {"STAINS", 6, 6, RowImage::kWord},
+        {"RETAINS", 7, 7, RowImage::kWord}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rack);
@@ -202,21 +202,21 @@ TEST_F(SearchCommandsTest, InspectRunsListTheSegmentsWords) {
       {"with rack",
        &TForm1::NormalInspect1Click,
        "HC",
-       {{"CAT", 8, 3, kWord}, {"HAT", 10, 3, kWord}},
+       {{"CAT", 8, 3, RowImage::kWord}, {"HAT", 10, 3, RowImage::kWord}},
        "Finished: 2 found...",
        "Inspecting..."},
       // Every letter at an empty place comes from a blank and scores nothing.
       {"possibilities",
        &TForm1::Fuzzylogic1Click,
        "Q",
-       {{"cAT", 2, 3, kWord}, {"hAT", 2, 3, kWord}},
+       {{"cAT", 2, 3, RowImage::kWord}, {"hAT", 2, 3, RowImage::kWord}},
        "Finished: 2 found...",
        "Inspecting..."},
       // Only HAT makes a cross-word with the O above: OH, scored down from the O.
       {"attached, rack upper-cased",
        &TForm1::Inspectattached1Click,
        "hc",
-       {{"HAT", 10, 3, kAcrossWord}, {"OH", 9, 2, kDownWord}},
+       {{"HAT", 10, 3, RowImage::kAcrossWord}, {"OH", 9, 2, RowImage::kDownWord}},
        "Found: 1 words ...",
        "Checking..."},
   };
@@ -316,7 +316,7 @@ TEST(InspectDispatch, CallsTheOneOutcomeThePlanAsksFor) {
   message.icon = gw::MessageIcon::kInformation;
   InspectPlan run;
   run.action = InspectAction::kRun;
-  run.request = {{1, 2, 3, 2}, "?A?", 0, "AB"};
+  run.request = {{1, 2, 3, 2}, "?A?", Direction::kAcross, "AB"};
   InspectPlan credits;
   credits.action = InspectAction::kCredits;
   const InspectPlan nothing;
@@ -347,7 +347,6 @@ TEST(InspectDispatch, CallsTheOneOutcomeThePlanAsksFor) {
                      });
     EXPECT_EQ(calls, c.calls) << c.name;
   }
-  EXPECT_EQ(ToMessageIcon(gw::MessageIcon::kWarning), MessageIcon::kWarning);
 }
 
 }  // namespace

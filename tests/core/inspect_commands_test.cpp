@@ -144,10 +144,11 @@ TEST(InspectCommands, Plans) {
       EXPECT_EQ(plan.message, c.text) << c.name;
     }
     if (c.action == InspectAction::kRun) {
-      EXPECT_EQ(
-          plan.request,
-          (InspectRequest{c.selection, c.text,
-                          c.selection.right > c.selection.left ? kAcross : kDown, c.rack_used}))
+      EXPECT_EQ(plan.request,
+                (InspectRequest{
+                    c.selection, c.text,
+                    c.selection.right > c.selection.left ? Direction::kAcross : Direction::kDown,
+                    c.rack_used}))
           << c.name;
     }
   }
