@@ -56,9 +56,7 @@ std::optional<Cell> MovedCell(Cell cell, int key) {
 BoardView::BoardView(BoardTableModel* cells, QWidget* parent) : QTableView(parent), cells_(cells) {
   setModel(cells_);
   setItemDelegate(new BoardCellDelegate(
-      [this](QPainter& painter, const QModelIndex& index, const QRect& cell) {
-        PaintCell(painter, index, cell);
-      },
+      *this,
       [this](const QModelIndex& index) {
         return edit_mask_ ? edit_mask_(index.column(), index.row()) : QString();
       },
@@ -137,11 +135,6 @@ bool BoardView::IsSelected(int column, int row) const {
 QLineEdit* BoardView::CellEditor() const {
   if (state() != QAbstractItemView::EditingState) return nullptr;
   return qobject_cast<QLineEdit*>(indexWidget(currentIndex()));
-}
-
-void BoardView::PaintCell(QPainter& painter, const QModelIndex& index, const QRect& cell) const {
-  if (draw_cell_)
-    draw_cell_(painter, index.column(), index.row(), cell, IsSelected(index.column(), index.row()));
 }
 
 Cell BoardView::ClampedCellAt(QPoint pos) const {

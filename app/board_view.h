@@ -35,6 +35,8 @@ class BoardView : public QTableView {
   explicit BoardView(BoardTableModel* cells, QWidget* parent = nullptr);
 
   void SetDrawCellHandler(DrawCellHandler handler) { draw_cell_ = std::move(handler); }
+  // The drawing handler the cell delegate paints through; empty before one is set.
+  const DrawCellHandler& CellPainter() const { return draw_cell_; }
   void SetEditMaskHandler(EditMaskHandler handler) { edit_mask_ = std::move(handler); }
 
   BoardTableModel& Cells() const { return *cells_; }
@@ -73,7 +75,6 @@ class BoardView : public QTableView {
                                                        const QEvent* event) const override;
 
  private:
-  void PaintCell(QPainter& painter, const QModelIndex& index, const QRect& cell) const;
   void ApplyMode();
   void InspectPress(QPoint pos, bool shift);
   // Moves the anchor in inspect mode and selects up to it.

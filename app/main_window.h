@@ -3,6 +3,34 @@
 // left, the board on the right, four status panels below, and every command.
 // Handlers keep their component-and-event names and stay thin: they read the
 // controls, call the core and show the result.
+//
+// Where each handler lives (all files app/main_window_*.cpp):
+//   handler                 menu caption / event              file
+//   FormCreate, FormClose   window opens / closes             main_window.cpp
+//   New1Click               File > &New                       main_window_files.cpp
+//   Open1Click              File > &Open...                   main_window_files.cpp
+//   Save1Click              File > &Save                      main_window_files.cpp
+//   SaveAs1Click            File > Save &As...                main_window_files.cpp
+//   Exit1Click              File > E&xit                      main_window_commands.cpp
+//   Cut1Click, Copy1Click,  Edit > Cu&t, &Copy, &Paste        main_window_commands.cpp
+//     Paste1Click
+//   PasteSpecial1Click      Edit > Paste &from &N*th*s*...    main_window_imports.cpp
+//   PastefromYd1Click       Edit > Paste from &Y*d**...       main_window_imports.cpp
+//   EditMode1Click          Tools > &Edit Mode (F6)           main_window_commands.cpp
+//   Index1Click             Help > &Index                     main_window_help.cpp
+//   About1Click             Help > &About...                  main_window_help.cpp
+//   Button1Click            &Go                               main_window_searches.cpp
+//   Button2Click            &Find                             main_window_commands.cpp
+//   NormalInspect1Click     board popup > Inspect with &Rack  main_window_searches.cpp
+//   Fuzzylogic1Click        board popup > Inspect &Possib...  main_window_searches.cpp
+//   Inspectattached1Click   board popup > Inspect &Attached   main_window_searches.cpp
+//   RunCredits              (Inspect Attached on KDUMFTLEE)   main_window_credits.cpp
+//   ResultViewColumnClick   results header click              main_window_results.cpp
+//   BoardMouseDown          press on the board                main_window_commands.cpp
+//   BoardDrawCell           painting one board cell           main_window_commands.cpp
+//   SeikoTimer              blink timer tick                  main_window_commands.cpp
+//   edRackExit, edFindWordExit  edit box loses the focus      main_window_commands.cpp
+//   the controls and menus  (layout)                          main_window_layout.cpp
 #include <QAction>
 #include <QColor>
 #include <QFrame>
@@ -100,7 +128,7 @@ class TForm1 : public QMainWindow {
   void BoardDrawCell(QPainter& canvas, int column, int row, const QRect& rect, bool selected);
   QString BoardGetEditMask(int column, int row) const;
 
-  // Commands whose work lives in form_*_commands.cpp.
+  // Commands with a file of their own (see the table above).
   void Button1Click();
   void New1Click();
   void Open1Click();
