@@ -4,6 +4,7 @@
 
 #include "app/inspect_dispatch.h"
 #include "app/main_window.h"
+#include "app/main_window_ui.h"
 #include "app/program_identity.h"
 #include "app/scope_exit.h"
 #include "app/text_convert.h"
@@ -46,14 +47,15 @@ void ShowElapsedSince(TForm1& form, Clock::time_point start) {
 
 // Sets the three Inspect items of the board's popup menu to enabled.
 void EnableInspectItems(TForm1& form, bool enabled) {
-  for (QAction* item : {form.NormalInspect1, form.Fuzzylogic1, form.Inspectattached1})
+  for (QAction* item :
+       {form.Ui().NormalInspect1, form.Ui().Fuzzylogic1, form.Ui().Inspectattached1})
     item->setEnabled(enabled);
 }
 
 // One inspection run: progress texts in panel 2 as the run reaches them, then its
 // rows, the time taken in panel 3, the blink stopped.
 void RunInspection(TForm1& form, const InspectCommand& command, const InspectRequest& request) {
-  form.ResultItems->Clear();
+  form.Ui().ResultItems->Clear();
   const Blinking blinking(form, FromText(command.blink));
   const Clock::time_point start = Clock::now();
   InspectionRun run = command.search(form.WordText(), form.BoardCells().Board(), request,
@@ -68,8 +70,8 @@ void RunInspection(TForm1& form, const InspectCommand& command, const InspectReq
 // three items stay disabled until it ends, however it ends.
 void Inspect(TForm1& form, InspectKind kind) {
   const InspectCommand& command = InspectCommandOf(kind);
-  const InspectPlan plan =
-      command.plan(form.BoardCells().Board(), form.BoardSelection(), ToText(form.edRack->text()));
+  const InspectPlan plan = command.plan(form.BoardCells().Board(), form.BoardSelection(),
+                                        ToText(form.Ui().edRack->text()));
   EnableInspectItems(form, false);
   const ScopeExit enable_again([&form] { EnableInspectItems(form, true); });
   const InspectOutcomes outcomes{
@@ -86,17 +88,17 @@ void Inspect(TForm1& form, InspectKind kind) {
 }  // namespace
 
 void TForm1::Button1Click() {
-  const std::string rack = ToText(edRack->text());
+  const std::string rack = ToText(ui_->edRack->text());
   if (Trimmed(rack).empty()) return;
-  ResultItems->Clear();
-  Button1->setEnabled(false);
-  const ScopeExit enable_again([this] { Button1->setEnabled(true); });
+  ui_->ResultItems->Clear();
+  ui_->Button1->setEnabled(false);
+  const ScopeExit enable_again([this] { ui_->Button1->setEnabled(true); });
   const Clock::time_point start = Clock::now();
   std::optional<RackSearchResult> found;
   {
     const Blinking blinking(*this, QString::fromLatin1(kSearchingBlink));
-    found =
-        RackSearch(WordText(), rack, static_cast<RackMode>(rdgFindOptions->ItemIndex()), &Pump());
+    found = RackSearch(WordText(), rack, static_cast<RackMode>(ui_->rdgFindOptions->ItemIndex()),
+                       &Pump());
   }
   if (!found) return;
   AddWordResults(std::move(found->rows));
@@ -105,17 +107,17 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::NormalInspect1Click() {
-  if (!NormalInspect1->isEnabled()) return;
+  if (!ui_->NormalInspect1->isEnabled()) return;
   Inspect(*this, InspectKind::kWithRack);
 }
 
 void TForm1::Fuzzylogic1Click() {
-  if (!Fuzzylogic1->isEnabled()) return;
+  if (!ui_->Fuzzylogic1->isEnabled()) return;
   Inspect(*this, InspectKind::kPossibilities);
 }
 
 void TForm1::Inspectattached1Click() {
-  if (!Inspectattached1->isEnabled()) return;
+  if (!ui_->Inspectattached1->isEnabled()) return;
   Inspect(*this, InspectKind::kAttached);
 }
 

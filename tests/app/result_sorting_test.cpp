@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/main_window.h"
+#include "app/main_window_ui.h"
 #include "app_test_support.h"
 #include "tests/core/row_printer.h"
 
@@ -15,11 +16,11 @@ constexpr int kNone = ResultModel::kNoImage;
 
 class ResultSortingTest : public testing::MainWindowTest {
  protected:
-  void List(std::vector<ResultRow> rows) { form->ResultItems->Append(rows); }
+  void List(std::vector<ResultRow> rows) { form->Ui().ResultItems->Append(rows); }
 
   // A real mouse click in the middle of the column's header.
   void ClickHeader(int column) {
-    QHeaderView& header = *form->ResultView->header();
+    QHeaderView& header = *form->Ui().ResultView->header();
     const QPoint at(header.sectionViewportPosition(column) + header.sectionSize(column) / 2,
                     header.height() / 2);
     QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, at);
@@ -27,16 +28,16 @@ class ResultSortingTest : public testing::MainWindowTest {
 
   std::vector<std::string> Words() const {
     std::vector<std::string> words;
-    for (const ResultRow& row : form->ResultItems->Rows()) words.push_back(row.word);
+    for (const ResultRow& row : form->Ui().ResultItems->Rows()) words.push_back(row.word);
     return words;
   }
   std::vector<int> Tags() const {
-    return {form->ResultItems->ColumnTag(0), form->ResultItems->ColumnTag(1),
-            form->ResultItems->ColumnTag(2)};
+    return {form->Ui().ResultItems->ColumnTag(0), form->Ui().ResultItems->ColumnTag(1),
+            form->Ui().ResultItems->ColumnTag(2)};
   }
   std::vector<int> HeaderImages() const {
-    return {form->ResultItems->HeaderImage(0), form->ResultItems->HeaderImage(1),
-            form->ResultItems->HeaderImage(2)};
+    return {form->Ui().ResultItems->HeaderImage(0), form->Ui().ResultItems->HeaderImage(1),
+            form->Ui().ResultItems->HeaderImage(2)};
   }
 };
 
@@ -108,10 +109,10 @@ TEST_F(ResultSortingTest, ListsThatDoNotSortIgnoreHeaderClicks) {
        {"CAT", 8, 3, RowImage::kAcrossWord}},
   };
   for (const std::vector<ResultRow>& rows : lists) {
-    form->ResultItems->Clear();
+    form->Ui().ResultItems->Clear();
     List(rows);
     for (int column : {1, 0, 2}) ClickHeader(column);
-    EXPECT_EQ(form->ResultItems->Rows(), rows);
+    EXPECT_EQ(form->Ui().ResultItems->Rows(), rows);
     EXPECT_EQ(Tags(), (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(HeaderImages(), (std::vector<int>{ImageIndex(RowImage::kSortDown), kNone, kNone}));
     EXPECT_EQ(form->SortColumn, 0);
@@ -121,7 +122,7 @@ TEST_F(ResultSortingTest, ListsThatDoNotSortIgnoreHeaderClicks) {
 TEST_F(ResultSortingTest, RowsAddedAfterASortKeepTheirOrderAndTheArrowsStay) {
   List({{"CAT", 5, 3, RowImage::kWord}, {"OX", 9, 2, RowImage::kWord}});
   ClickHeader(1);
-  form->ResultItems->Clear();
+  form->Ui().ResultItems->Clear();
   List({{"AB", 4, 2, RowImage::kWord}, {"ZEBRA", 16, 5, RowImage::kWord}});
   EXPECT_EQ(Words(), (std::vector<std::string>{"AB", "ZEBRA"}));
   EXPECT_EQ(HeaderImages(), (std::vector<int>{kNone, ImageIndex(RowImage::kSortUp), kNone}));
