@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <optional>
 
+#include "app/board_view.h"
 #include "app/edit_box.h"
 #include "app/edit_mask.h"
 
@@ -29,15 +30,16 @@ std::optional<QAbstractItemDelegate::EndEditHint> EndingKey(const QEvent& event)
 
 }  // namespace
 
-BoardCellDelegate::BoardCellDelegate(PaintCell paint_cell, EditMask edit_mask, QObject* parent)
-    : QStyledItemDelegate(parent),
-      paint_cell_(std::move(paint_cell)),
-      edit_mask_(std::move(edit_mask)) {}
+BoardCellDelegate::BoardCellDelegate(const BoardView& view, EditMask edit_mask, QObject* parent)
+    : QStyledItemDelegate(parent), view_(view), edit_mask_(std::move(edit_mask)) {}
 
 void BoardCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
+  const BoardView::DrawCellHandler& draw_cell = view_.CellPainter();
+  if (!draw_cell) return;
   painter->save();
-  paint_cell_(*painter, index, option.rect);
+  draw_cell(*painter, index.column(), index.row(), option.rect,
+            view_.IsSelected(index.column(), index.row()));
   painter->restore();
 }
 

@@ -6,15 +6,17 @@
 
 namespace gw::app {
 
+class BoardView;
+
 class BoardCellDelegate : public QStyledItemDelegate {
   Q_OBJECT
  public:
-  // Paints one whole cell of the given rectangle.
-  using PaintCell = std::function<void(QPainter&, const QModelIndex&, const QRect&)>;
   // The edit mask for the editor of a cell, in the notation of ToQtInputMask.
   using EditMask = std::function<QString(const QModelIndex&)>;
 
-  BoardCellDelegate(PaintCell paint_cell, EditMask edit_mask, QObject* parent = nullptr);
+  // Paints each cell straight through view's drawing handler, with the view's
+  // selection; view must outlive the delegate.
+  BoardCellDelegate(const BoardView& view, EditMask edit_mask, QObject* parent = nullptr);
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
@@ -29,7 +31,7 @@ class BoardCellDelegate : public QStyledItemDelegate {
   bool eventFilter(QObject* object, QEvent* event) override;
 
  private:
-  PaintCell paint_cell_;
+  const BoardView& view_;
   EditMask edit_mask_;
 };
 

@@ -6,8 +6,7 @@
 namespace gw::app {
 
 void BoardTableModel::CheckCell(int column, int row) const {
-  if (column < 0 || column >= kBoardSize || row < 0 || row >= kBoardSize)
-    throw CommandError("Grid index out of range");
+  if (!OnBoard({column, row})) throw CommandError("Grid index out of range");
 }
 
 const std::string& BoardTableModel::Cell(int column, int row) const {

@@ -27,25 +27,25 @@ void SetUpHeader(QHeaderView& header) {
   header.setSectionsMovable(false);
 }
 
-// Where a movement key takes a cell (column, row); nothing for other keys.
-std::optional<QPoint> MovedCell(QPoint cell, int key) {
+// Where a movement key takes a cell; nothing for other keys.
+std::optional<Cell> MovedCell(Cell cell, int key) {
   switch (key) {
     case Qt::Key_Left:
-      return QPoint(std::max(cell.x() - 1, 0), cell.y());
+      return Cell{std::max(cell.column - 1, 0), cell.row};
     case Qt::Key_Right:
-      return QPoint(std::min(cell.x() + 1, kLastCell), cell.y());
+      return Cell{std::min(cell.column + 1, kLastCell), cell.row};
     case Qt::Key_Up:
-      return QPoint(cell.x(), std::max(cell.y() - 1, 0));
+      return Cell{cell.column, std::max(cell.row - 1, 0)};
     case Qt::Key_Down:
-      return QPoint(cell.x(), std::min(cell.y() + 1, kLastCell));
+      return Cell{cell.column, std::min(cell.row + 1, kLastCell)};
     case Qt::Key_Home:
-      return QPoint(0, cell.y());
+      return Cell{0, cell.row};
     case Qt::Key_End:
-      return QPoint(kLastCell, cell.y());
+      return Cell{kLastCell, cell.row};
     case Qt::Key_PageUp:
-      return QPoint(cell.x(), 0);
+      return Cell{cell.column, 0};
     case Qt::Key_PageDown:
-      return QPoint(cell.x(), kLastCell);
+      return Cell{cell.column, kLastCell};
     default:
       return std::nullopt;
   }
@@ -56,9 +56,7 @@ std::optional<QPoint> MovedCell(QPoint cell, int key) {
 BoardView::BoardView(BoardTableModel* cells, QWidget* parent) : QTableView(parent), cells_(cells) {
   setModel(cells_);
   setItemDelegate(new BoardCellDelegate(
-      [this](QPainter& painter, const QModelIndex& index, const QRect& cell) {
-        PaintCell(painter, index, cell);
-      },
+      *this,
       [this](const QModelIndex& index) {
         return edit_mask_ ? edit_mask_(index.column(), index.row()) : QString();
       },
@@ -110,9 +108,9 @@ void BoardView::ApplyMode() {
 
 Selection BoardView::CurrentSelection() const {
   const QModelIndex current = currentIndex();
-  const QPoint cell = current.isValid() ? QPoint(current.column(), current.row()) : anchor_;
-  return {std::min(cell.x(), anchor_.x()), std::min(cell.y(), anchor_.y()),
-          std::max(cell.x(), anchor_.x()), std::max(cell.y(), anchor_.y())};
+  const Cell cell = current.isValid() ? Cell{current.column(), current.row()} : anchor_;
+  return {std::min(cell.column, anchor_.column), std::min(cell.row, anchor_.row),
+          std::max(cell.column, anchor_.column), std::max(cell.row, anchor_.row)};
 }
 
 void BoardView::SetSelection(const Selection& selection) {
@@ -139,17 +137,12 @@ QLineEdit* BoardView::CellEditor() const {
   return qobject_cast<QLineEdit*>(indexWidget(currentIndex()));
 }
 
-void BoardView::PaintCell(QPainter& painter, const QModelIndex& index, const QRect& cell) const {
-  if (draw_cell_)
-    draw_cell_(painter, index.column(), index.row(), cell, IsSelected(index.column(), index.row()));
-}
-
-QPoint BoardView::ClampedCellAt(QPoint pos) const {
+Cell BoardView::ClampedCellAt(QPoint pos) const {
   const auto clamp = [](int at, int x) { return at >= 0 ? at : (x < 0 ? 0 : kLastCell); };
   return {clamp(columnAt(pos.x()), pos.x()), clamp(rowAt(pos.y()), pos.y())};
 }
 
-void BoardView::MoveAnchor(QPoint cell) {
+void BoardView::MoveAnchor(Cell cell) {
   anchor_ = cell;
   const Selection box = CurrentSelection();
   selectionModel()->select(

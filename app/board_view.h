@@ -15,6 +15,7 @@
 
 #include "app/board_table_model.h"
 #include "core/board_model.h"
+#include "core/cell.h"
 
 namespace gw::app {
 
@@ -34,6 +35,8 @@ class BoardView : public QTableView {
   explicit BoardView(BoardTableModel* cells, QWidget* parent = nullptr);
 
   void SetDrawCellHandler(DrawCellHandler handler) { draw_cell_ = std::move(handler); }
+  // The drawing handler the cell delegate paints through; empty before one is set.
+  const DrawCellHandler& CellPainter() const { return draw_cell_; }
   void SetEditMaskHandler(EditMaskHandler handler) { edit_mask_ = std::move(handler); }
 
   BoardTableModel& Cells() const { return *cells_; }
@@ -72,18 +75,17 @@ class BoardView : public QTableView {
                                                        const QEvent* event) const override;
 
  private:
-  void PaintCell(QPainter& painter, const QModelIndex& index, const QRect& cell) const;
   void ApplyMode();
   void InspectPress(QPoint pos, bool shift);
   // Moves the anchor in inspect mode and selects up to it.
-  void MoveAnchor(QPoint cell);
+  void MoveAnchor(Cell cell);
   // The cell under pos; a position beside the board gives the nearest cell of its edge.
-  QPoint ClampedCellAt(QPoint pos) const;
+  Cell ClampedCellAt(QPoint pos) const;
 
   BoardTableModel* cells_;
   DrawCellHandler draw_cell_;
   EditMaskHandler edit_mask_;
-  QPoint anchor_{0, 0};  // column, row of the selection's corner opposite the current cell
+  Cell anchor_;  // the selection's corner opposite the current cell
   bool editing_ = true;
   bool press_on_current_ = false;
   bool dragging_ = false;

@@ -4,14 +4,10 @@
 
 namespace gw::app {
 
-MessageIcon ToMessageIcon(gw::MessageIcon icon) {
-  return icon == gw::MessageIcon::kInformation ? MessageIcon::kInformation : MessageIcon::kWarning;
-}
-
 void CarryOut(const InspectPlan& plan, const InspectOutcomes& outcomes) {
   switch (plan.action) {
     case InspectAction::kShowMessage:
-      outcomes.show_message(FromText(plan.message), ToMessageIcon(plan.icon));
+      outcomes.show_message(FromText(plan.message), plan.icon);
       return;
     case InspectAction::kRun:
       outcomes.run(plan.request);

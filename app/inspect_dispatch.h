@@ -16,9 +16,6 @@ struct InspectOutcomes {
   std::function<void()> run_credits;
 };
 
-// The message box icon for a core message icon.
-MessageIcon ToMessageIcon(gw::MessageIcon icon);
-
 // Calls the one outcome the plan asks for; a plan to do nothing calls none.
 void CarryOut(const InspectPlan& plan, const InspectOutcomes& outcomes);
 

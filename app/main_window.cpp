@@ -7,13 +7,17 @@
 #include <QKeyEvent>
 
 #include "app/error_display.h"
+#include "app/main_window_ui.h"
 #include "app/program_identity.h"
 
 namespace gw::app {
 
 TForm1::TForm1(const QString& program_dir, UiServices& services, DictionaryLoader load,
                QWidget* parent)
-    : QMainWindow(parent), services_(services), load_(std::move(load)) {
+    : QMainWindow(parent),
+      ui_(std::make_unique<MainWindowUi>()),
+      services_(services),
+      load_(std::move(load)) {
   AppDir = QDir(program_dir).absolutePath();
   if (!AppDir.endsWith('/')) AppDir += '/';
   LayOutWindow();
@@ -23,6 +27,34 @@ TForm1::TForm1(const QString& program_dir, UiServices& services, DictionaryLoade
 
 TForm1::~TForm1() {
   FormDestroy();
+}
+
+void TForm1::StartBlink() {
+  ui_->Seiko->start();
+}
+
+void TForm1::StopBlink() {
+  ui_->Seiko->stop();
+}
+
+void TForm1::SetStatusText(int panel, const QString& text) {
+  ui_->StatusBar1->SetPanelText(panel, text);
+}
+
+QString TForm1::StatusText(int panel) const {
+  return ui_->StatusBar1->PanelText(panel);
+}
+
+BoardTableModel& TForm1::BoardCells() const {
+  return ui_->Board->Cells();
+}
+
+Selection TForm1::BoardSelection() const {
+  return ui_->Board->CurrentSelection();
+}
+
+void TForm1::SetBoardSelection(const Selection& selection) {
+  ui_->Board->SetSelection(selection);
 }
 
 template <class Command>
@@ -37,41 +69,44 @@ void TForm1::Bind(Sender* sender, Signal signal, void (TForm1::*handler)()) {
 }
 
 void TForm1::WireCommands() {
-  Bind(New1, &QAction::triggered, &TForm1::New1Click);
-  Bind(Open1, &QAction::triggered, &TForm1::Open1Click);
-  Bind(Save1, &QAction::triggered, &TForm1::Save1Click);
-  Bind(SaveAs1, &QAction::triggered, &TForm1::SaveAs1Click);
-  Bind(Exit1, &QAction::triggered, &TForm1::Exit1Click);
-  Bind(Cut1, &QAction::triggered, &TForm1::Cut1Click);
-  Bind(Copy1, &QAction::triggered, &TForm1::Copy1Click);
-  Bind(Paste1, &QAction::triggered, &TForm1::Paste1Click);
-  Bind(PasteSpecial1, &QAction::triggered, &TForm1::PasteSpecial1Click);
-  Bind(PastefromYd1, &QAction::triggered, &TForm1::PastefromYd1Click);
-  Bind(EditMode1, &QAction::triggered, &TForm1::EditMode1Click);
-  Bind(Index1, &QAction::triggered, &TForm1::Index1Click);
-  Bind(About1, &QAction::triggered, &TForm1::About1Click);
-  Bind(NormalInspect1, &QAction::triggered, &TForm1::NormalInspect1Click);
-  Bind(Fuzzylogic1, &QAction::triggered, &TForm1::Fuzzylogic1Click);
-  Bind(Inspectattached1, &QAction::triggered, &TForm1::Inspectattached1Click);
-  Bind(Button1, &QPushButton::clicked, &TForm1::Button1Click);
-  Bind(Button2, &QPushButton::clicked, &TForm1::Button2Click);
-  Bind(Seiko, &QTimer::timeout, &TForm1::SeikoTimer);
-  Bind(edRack, &EditBox::exited, &TForm1::edRackExit);
-  Bind(edFindWord, &EditBox::exited, &TForm1::edFindWordExit);
-  connect(Board, &BoardView::mouseDown, this,
+  Bind(ui_->New1, &QAction::triggered, &TForm1::New1Click);
+  Bind(ui_->Open1, &QAction::triggered, &TForm1::Open1Click);
+  Bind(ui_->Save1, &QAction::triggered, &TForm1::Save1Click);
+  Bind(ui_->SaveAs1, &QAction::triggered, &TForm1::SaveAs1Click);
+  Bind(ui_->Exit1, &QAction::triggered, &TForm1::Exit1Click);
+  Bind(ui_->Cut1, &QAction::triggered, &TForm1::Cut1Click);
+  Bind(ui_->Copy1, &QAction::triggered, &TForm1::Copy1Click);
+  Bind(ui_->Paste1, &QAction::triggered, &TForm1::Paste1Click);
+  Bind(ui_->PasteSpecial1, &QAction::triggered, &TForm1::PasteSpecial1Click);
+  Bind(ui_->PastefromYd1, &QAction::triggered, &TForm1::PastefromYd1Click);
+  Bind(ui_->EditMode1, &QAction::triggered, &TForm1::EditMode1Click);
+  Bind(ui_->Index1, &QAction::triggered, &TForm1::Index1Click);
+  Bind(ui_->About1, &QAction::triggered, &TForm1::About1Click);
+  Bind(ui_->NormalInspect1, &QAction::triggered, &TForm1::NormalInspect1Click);
+  Bind(ui_->Fuzzylogic1, &QAction::triggered, &TForm1::Fuzzylogic1Click);
+  Bind(ui_->Inspectattached1, &QAction::triggered, &TForm1::Inspectattached1Click);
+  Bind(ui_->Button1, &QPushButton::clicked, &TForm1::Button1Click);
+  Bind(ui_->Button2, &QPushButton::clicked, &TForm1::Button2Click);
+  Bind(ui_->Seiko, &QTimer::timeout, &TForm1::SeikoTimer);
+  Bind(ui_->edRack, &EditBox::exited, &TForm1::edRackExit);
+  Bind(ui_->edFindWord, &EditBox::exited, &TForm1::edFindWordExit);
+  connect(ui_->Board, &BoardView::mouseDown, this,
           [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos) {
             Guarded([&] { BoardMouseDown(button, shift, pos); });
           });
-  connect(ResultView, &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
-    Guarded([&] { services_.PopupMenu(*popResult, ResultView->viewport()->mapToGlobal(pos)); });
+  connect(ui_->ResultView, &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
+    Guarded([&] {
+      services_.PopupMenu(*ui_->popResult, ui_->ResultView->viewport()->mapToGlobal(pos));
+    });
   });
-  connect(ResultView->header(), &QHeaderView::sectionClicked, this,
+  connect(ui_->ResultView->header(), &QHeaderView::sectionClicked, this,
           [this](int column) { Guarded([&] { ResultViewColumnClick(column); }); });
-  Board->SetDrawCellHandler(
+  ui_->Board->SetDrawCellHandler(
       [this](QPainter& canvas, int column, int row, const QRect& rect, bool selected) {
         BoardDrawCell(canvas, column, row, rect, selected);
       });
-  Board->SetEditMaskHandler([this](int column, int row) { return BoardGetEditMask(column, row); });
+  ui_->Board->SetEditMaskHandler(
+      [this](int column, int row) { return BoardGetEditMask(column, row); });
 }
 
 void TForm1::FormCreate() {
@@ -96,8 +131,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::FormClose() {
-  ResultItems->Clear();
-  if (Seiko->isActive()) StopBlink();
+  ui_->ResultItems->Clear();
+  if (ui_->Seiko->isActive()) StopBlink();
 }
 
 void TForm1::FormDestroy() {
@@ -110,7 +145,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     return;
   }
   auto* focused_button = qobject_cast<QPushButton*>(focusWidget());
-  QPushButton* pressed = focused_button != nullptr ? focused_button : Button1;
+  QPushButton* pressed = focused_button != nullptr ? focused_button : ui_->Button1;
   if (pressed->isEnabled()) pressed->click();
   event->accept();
 }

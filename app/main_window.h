@@ -3,17 +3,37 @@
 // left, the board on the right, four status panels below, and every command.
 // Handlers keep their component-and-event names and stay thin: they read the
 // controls, call the core and show the result.
-#include <QAction>
+//
+// Where each handler lives (all files app/main_window_*.cpp):
+//   handler                 menu caption / event              file
+//   FormCreate, FormClose   window opens / closes             main_window.cpp
+//   New1Click               File > &New                       main_window_files.cpp
+//   Open1Click              File > &Open...                   main_window_files.cpp
+//   Save1Click              File > &Save                      main_window_files.cpp
+//   SaveAs1Click            File > Save &As...                main_window_files.cpp
+//   Exit1Click              File > E&xit                      main_window_commands.cpp
+//   Cut1Click, Copy1Click,  Edit > Cu&t, &Copy, &Paste        main_window_commands.cpp
+//     Paste1Click
+//   PasteSpecial1Click      Edit > Paste &from &N*th*s*...    main_window_imports.cpp
+//   PastefromYd1Click       Edit > Paste from &Y*d**...       main_window_imports.cpp
+//   EditMode1Click          Tools > &Edit Mode (F6)           main_window_commands.cpp
+//   Index1Click             Help > &Index                     main_window_help.cpp
+//   About1Click             Help > &About...                  main_window_help.cpp
+//   Button1Click            &Go                               main_window_searches.cpp
+//   Button2Click            &Find                             main_window_commands.cpp
+//   NormalInspect1Click     board popup > Inspect with &Rack  main_window_searches.cpp
+//   Fuzzylogic1Click        board popup > Inspect &Possib...  main_window_searches.cpp
+//   Inspectattached1Click   board popup > Inspect &Attached   main_window_searches.cpp
+//   RunCredits              (Inspect Attached on KDUMFTLEE)   main_window_credits.cpp
+//   ResultViewColumnClick   results header click              main_window_results.cpp
+//   BoardMouseDown          press on the board                main_window_commands.cpp
+//   BoardDrawCell           painting one board cell           main_window_commands.cpp
+//   SeikoTimer              blink timer tick                  main_window_commands.cpp
+//   edRackExit, edFindWordExit  edit box loses the focus      main_window_commands.cpp
+//   the controls and menus  (layout; held in main_window_ui.h)  main_window_layout.cpp
 #include <QColor>
-#include <QFrame>
-#include <QGroupBox>
-#include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
-#include <QMenu>
-#include <QPushButton>
-#include <QSplitter>
-#include <QTabWidget>
-#include <QTreeView>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,21 +42,18 @@
 
 #include "app/board_file_io.h"
 #include "app/board_table_model.h"
-#include "app/board_view.h"
 #include "app/credits_stage.h"
-#include "app/edit_box.h"
 #include "app/qt_event_pump.h"
-#include "app/radio_group.h"
 #include "app/result_images.h"
-#include "app/result_model.h"
-#include "app/status_bar.h"
-#include "app/tagged_timer.h"
 #include "app/ui_services.h"
+#include "core/board_model.h"
 #include "core/dictionary.h"
+#include "core/result_row.h"
 
 namespace gw::app {
 
 class TAboutBox;
+struct MainWindowUi;
 
 // Reads the dictionary file at path; empty when it cannot be read.
 using DictionaryLoader = std::function<std::optional<Dictionary>(const std::string& path)>;
@@ -64,16 +81,20 @@ class TForm1 : public QMainWindow {
   // Blink of status panel 0 while a long command runs: set the message, then start;
   // stop at the end. Stopping keeps the blink phase.
   void SetBlinkText(const QString& text) { BlinkText = text; }
-  void StartBlink() { Seiko->start(); }
-  void StopBlink() { Seiko->stop(); }
+  void StartBlink();
+  void StopBlink();
   // Writes or reads status panel 0-3; throws CommandError for another index.
-  void SetStatusText(int panel, const QString& text) { StatusBar1->SetPanelText(panel, text); }
-  QString StatusText(int panel) const { return StatusBar1->PanelText(panel); }
+  void SetStatusText(int panel, const QString& text);
+  QString StatusText(int panel) const;
 
   // The board's cells (writing a cell repaints it) and its selection.
-  BoardTableModel& BoardCells() const { return Board->Cells(); }
-  Selection BoardSelection() const { return Board->CurrentSelection(); }
-  void SetBoardSelection(const Selection& selection) { Board->SetSelection(selection); }
+  BoardTableModel& BoardCells() const;
+  Selection BoardSelection() const;
+  void SetBoardSelection(const Selection& selection);
+
+  // The controls the layout built, by the names the commands use (main_window_ui.h):
+  // for the window's own command files and for tests that drive the controls.
+  MainWindowUi& Ui() const { return *ui_; }
 
   // Lets pending events run during a long command.
   EventPump& Pump() { return pump_; }
@@ -100,7 +121,7 @@ class TForm1 : public QMainWindow {
   void BoardDrawCell(QPainter& canvas, int column, int row, const QRect& rect, bool selected);
   QString BoardGetEditMask(int column, int row) const;
 
-  // Commands whose work lives in form_*_commands.cpp.
+  // Commands with a file of their own (see the table above).
   void Button1Click();
   void New1Click();
   void Open1Click();
@@ -149,58 +170,6 @@ class TForm1 : public QMainWindow {
   FileDialogRequest Opener = BoardFileDialogRequest();
   FileDialogRequest Saver = BoardFileDialogRequest();
 
-  // Components, by the names the commands use.
-  QMenu* File1 = nullptr;
-  QAction* New1 = nullptr;
-  QAction* Open1 = nullptr;
-  QAction* Save1 = nullptr;
-  QAction* SaveAs1 = nullptr;
-  QAction* N2 = nullptr;
-  QAction* Exit1 = nullptr;
-  QMenu* Edit1 = nullptr;
-  QAction* Cut1 = nullptr;
-  QAction* Copy1 = nullptr;
-  QAction* Paste1 = nullptr;
-  QAction* N1 = nullptr;
-  QAction* PasteSpecial1 = nullptr;
-  QAction* PastefromYd1 = nullptr;
-  QMenu* Tools1 = nullptr;
-  QAction* EditMode1 = nullptr;
-  QMenu* Help1 = nullptr;
-  QAction* Index1 = nullptr;
-  QAction* About1 = nullptr;
-
-  QMenu* PopupMenu1 = nullptr;
-  QAction* NormalInspect1 = nullptr;
-  QAction* Fuzzylogic1 = nullptr;
-  QAction* Inspectattached1 = nullptr;
-  QMenu* popResult = nullptr;
-  QAction* Solve1 = nullptr;
-  QAction* N4 = nullptr;
-
-  TaggedTimer* Seiko = nullptr;
-  StatusBar* StatusBar1 = nullptr;
-  QFrame* Panel1 = nullptr;
-  QFrame* Panel3 = nullptr;
-  QLabel* Label1 = nullptr;
-  EditBox* edRack = nullptr;
-  QPushButton* Button1 = nullptr;
-  RadioGroup* rdgFindOptions = nullptr;
-  QSplitter* Splitter1 = nullptr;
-  QFrame* Panel2 = nullptr;
-  QTabWidget* PageControl1 = nullptr;
-  QWidget* TabSheet1 = nullptr;
-  QTreeView* ResultView = nullptr;
-  ResultModel* ResultItems = nullptr;
-  QWidget* TabSheet4 = nullptr;
-  QGroupBox* GroupBox1 = nullptr;
-  QLabel* Label2 = nullptr;
-  EditBox* edFindWord = nullptr;
-  QPushButton* Button2 = nullptr;
-  QLabel* lblFindResult = nullptr;
-  QFrame* Panel4 = nullptr;
-  BoardView* Board = nullptr;
-
  protected:
   void closeEvent(QCloseEvent* event) override;
   // Enter that no control takes presses the focused push button, or else "&Go".
@@ -233,6 +202,7 @@ class TForm1 : public QMainWindow {
   // Credits animation: set once the window is asked to close, which ends the credits.
   bool closing_ = false;
 
+  std::unique_ptr<MainWindowUi> ui_;
   UiServices& services_;
   DictionaryLoader load_;
   Dictionary dictionary_;

@@ -6,6 +6,7 @@
 
 #include "app/board_painting.h"
 #include "app/main_window.h"
+#include "app/main_window_ui.h"
 #include "app/text_convert.h"
 #include "core/text_scan.h"
 
@@ -21,28 +22,28 @@ void UpperCaseText(QLineEdit& box) {
 }  // namespace
 
 void TForm1::SeikoTimer() {
-  if (Seiko->Tag == 0) {
+  if (ui_->Seiko->Tag == 0) {
     SetStatusText(kBlinkPanel, BlinkText);
-    Seiko->Tag = 1;
+    ui_->Seiko->Tag = 1;
   } else {
     SetStatusText(kBlinkPanel, QString());
-    Seiko->Tag = 0;
+    ui_->Seiko->Tag = 0;
   }
 }
 
 void TForm1::EditMode1Click() {
   // The grid's own option decides, so the check mark can never drift from the mode.
-  const bool to_inspect = Board->Editing();
-  EditMode1->setChecked(!to_inspect);
+  const bool to_inspect = ui_->Board->Editing();
+  ui_->EditMode1->setChecked(!to_inspect);
   SelColor = to_inspect ? QColor(255, 0, 0) : QColor(0, 0, 255);
   SetStatusText(kModePanel, to_inspect ? QStringLiteral("INSPECT") : QStringLiteral("EDIT"));
   // Switching the grid repaints the whole board, so selected cells show the new colour.
-  Board->SetEditing(!to_inspect);
+  ui_->Board->SetEditing(!to_inspect);
 }
 
 void TForm1::BoardMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers /*shift*/, QPoint pos) {
-  if (button != Qt::RightButton || EditMode1->isChecked()) return;
-  services_.PopupMenu(*PopupMenu1, Board->viewport()->mapToGlobal(pos));
+  if (button != Qt::RightButton || ui_->EditMode1->isChecked()) return;
+  services_.PopupMenu(*ui_->PopupMenu1, ui_->Board->viewport()->mapToGlobal(pos));
 }
 
 QLineEdit* TForm1::FocusedEditBox() const {
@@ -70,11 +71,11 @@ void TForm1::Paste1Click() {
 }
 
 void TForm1::edRackExit() {
-  UpperCaseText(*edRack);
+  UpperCaseText(*ui_->edRack);
 }
 
 void TForm1::edFindWordExit() {
-  UpperCaseText(*edFindWord);
+  UpperCaseText(*ui_->edFindWord);
 }
 
 void TForm1::Exit1Click() {
@@ -82,12 +83,13 @@ void TForm1::Exit1Click() {
 }
 
 void TForm1::Button2Click() {
-  const std::string word = ToText(edFindWord->text());
+  const std::string word = ToText(ui_->edFindWord->text());
   if (Trimmed(word).empty()) return;
   SetBlinkText(QStringLiteral("Lookup..."));
   StartBlink();
   const bool found = dictionary_.LookupWord(word);
-  lblFindResult->setText(found ? QStringLiteral("Word found!") : QStringLiteral("Word not found!"));
+  ui_->lblFindResult->setText(found ? QStringLiteral("Word found!")
+                                    : QStringLiteral("Word not found!"));
   SetBlinkText(QString());
   StopBlink();
 }
@@ -95,7 +97,7 @@ void TForm1::Button2Click() {
 void TForm1::BoardDrawCell(QPainter& canvas, int column, int row, const QRect& rect,
                            bool selected) {
   const QString text = FromText(board_cells_->Cell(column, row));
-  QFont font = Board->font();
+  QFont font = ui_->Board->font();
   font.setBold(true);
   canvas.setFont(font);
   const QColor fill = BoardCellColor(SquareAt(column, row), selected, SelColor);
@@ -104,7 +106,7 @@ void TForm1::BoardDrawCell(QPainter& canvas, int column, int row, const QRect& r
   canvas.fillRect(rect, fill);
   if (text.isEmpty()) return;
   canvas.setClipRect(rect);
-  canvas.setPen(Board->palette().color(QPalette::WindowText));
+  canvas.setPen(ui_->Board->palette().color(QPalette::WindowText));
   canvas.drawText(origin.x(), origin.y() + metrics.ascent(), text);
 }
 

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/main_window.h"
+#include "app/main_window_ui.h"
 #include "app/program_icon.h"
 #include "app/program_identity.h"
 
@@ -77,12 +78,12 @@ void TForm1::LayOutWindow() {
   BuildLeftPanel();
   BuildBoardPanel();
   BuildStatusBar();
-  columns->addWidget(Panel1);
-  columns->addWidget(Panel4, 1);
-  rows->addWidget(StatusBar1);
+  columns->addWidget(ui_->Panel1);
+  columns->addWidget(ui_->Panel4, 1);
+  rows->addWidget(ui_->StatusBar1);
 
-  Seiko = new TaggedTimer(this);
-  Seiko->setInterval(kBlinkIntervalMs);
+  ui_->Seiko = new TaggedTimer(this);
+  ui_->Seiko->setInterval(kBlinkIntervalMs);
 
   SetTabOrder();
   move(kWindowPosition);
@@ -90,155 +91,155 @@ void TForm1::LayOutWindow() {
 }
 
 void TForm1::BuildMenus() {
-  File1 = menuBar()->addMenu(QStringLiteral("&File"));
-  New1 = AddItem(File1, QStringLiteral("&New"));
-  Open1 = AddItem(File1, QStringLiteral("&Open..."));
-  Save1 = AddItem(File1, QStringLiteral("&Save"));
-  SaveAs1 = AddItem(File1, QStringLiteral("Save &As..."));
-  N2 = File1->addSeparator();
-  Exit1 = AddItem(File1, QStringLiteral("E&xit"));
+  ui_->File1 = menuBar()->addMenu(QStringLiteral("&File"));
+  ui_->New1 = AddItem(ui_->File1, QStringLiteral("&New"));
+  ui_->Open1 = AddItem(ui_->File1, QStringLiteral("&Open..."));
+  ui_->Save1 = AddItem(ui_->File1, QStringLiteral("&Save"));
+  ui_->SaveAs1 = AddItem(ui_->File1, QStringLiteral("Save &As..."));
+  ui_->N2 = ui_->File1->addSeparator();
+  ui_->Exit1 = AddItem(ui_->File1, QStringLiteral("E&xit"));
 
-  Edit1 = menuBar()->addMenu(QStringLiteral("&Edit"));
-  Cut1 = AddItem(Edit1, QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
-  Copy1 = AddItem(Edit1, QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
-  Paste1 = AddItem(Edit1, QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
-  N1 = Edit1->addSeparator();
-  PasteSpecial1 = AddItem(Edit1, QStringLiteral("Paste &from &N*th*s*..."));
-  PastefromYd1 = AddItem(Edit1, QStringLiteral("Paste from &Y*d**..."));
+  ui_->Edit1 = menuBar()->addMenu(QStringLiteral("&Edit"));
+  ui_->Cut1 = AddItem(ui_->Edit1, QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
+  ui_->Copy1 = AddItem(ui_->Edit1, QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
+  ui_->Paste1 = AddItem(ui_->Edit1, QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+  ui_->N1 = ui_->Edit1->addSeparator();
+  ui_->PasteSpecial1 = AddItem(ui_->Edit1, QStringLiteral("Paste &from &N*th*s*..."));
+  ui_->PastefromYd1 = AddItem(ui_->Edit1, QStringLiteral("Paste from &Y*d**..."));
 
-  Tools1 = menuBar()->addMenu(QStringLiteral("&Tools"));
-  EditMode1 = AddItem(Tools1, QStringLiteral("&Edit Mode"), QKeySequence(Qt::Key_F6));
-  EditMode1->setCheckable(true);
-  EditMode1->setChecked(true);
+  ui_->Tools1 = menuBar()->addMenu(QStringLiteral("&Tools"));
+  ui_->EditMode1 = AddItem(ui_->Tools1, QStringLiteral("&Edit Mode"), QKeySequence(Qt::Key_F6));
+  ui_->EditMode1->setCheckable(true);
+  ui_->EditMode1->setChecked(true);
 
-  Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
-  Index1 = AddItem(Help1, QStringLiteral("&Index"));
-  About1 = AddItem(Help1, QStringLiteral("&About..."));
+  ui_->Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
+  ui_->Index1 = AddItem(ui_->Help1, QStringLiteral("&Index"));
+  ui_->About1 = AddItem(ui_->Help1, QStringLiteral("&About..."));
 }
 
 void TForm1::BuildPopupMenus() {
-  PopupMenu1 = new QMenu(this);
-  NormalInspect1 = AddItem(PopupMenu1, QStringLiteral("Inspect with &Rack"));
-  Fuzzylogic1 = AddItem(PopupMenu1, QStringLiteral("Inspect &Possibilities"));
-  Inspectattached1 = AddItem(PopupMenu1, QStringLiteral("Inspect &Attached"));
+  ui_->PopupMenu1 = new QMenu(this);
+  ui_->NormalInspect1 = AddItem(ui_->PopupMenu1, QStringLiteral("Inspect with &Rack"));
+  ui_->Fuzzylogic1 = AddItem(ui_->PopupMenu1, QStringLiteral("Inspect &Possibilities"));
+  ui_->Inspectattached1 = AddItem(ui_->PopupMenu1, QStringLiteral("Inspect &Attached"));
 
-  popResult = new QMenu(this);
-  Solve1 = AddItem(popResult, QStringLiteral("&Solve in board"));
-  N4 = popResult->addSeparator();
+  ui_->popResult = new QMenu(this);
+  ui_->Solve1 = AddItem(ui_->popResult, QStringLiteral("&Solve in board"));
+  ui_->N4 = ui_->popResult->addSeparator();
 }
 
 void TForm1::BuildLeftPanel() {
   // Lowered outside and raised inside: an etched edge two pixels wide.
-  Panel1 = NewPanel(this, QFrame::Box, QFrame::Sunken);
-  Panel1->setFixedWidth(kLeftPanelWidth);
-  auto* layout = new QVBoxLayout(Panel1);
+  ui_->Panel1 = NewPanel(this, QFrame::Box, QFrame::Sunken);
+  ui_->Panel1->setFixedWidth(kLeftPanelWidth);
+  auto* layout = new QVBoxLayout(ui_->Panel1);
   layout->setContentsMargins(2, 2, 2, 2);
 
-  Splitter1 = new QSplitter(Qt::Vertical, Panel1);
-  Splitter1->setHandleWidth(kSplitterWidth);
-  Splitter1->setOpaqueResize(false);  // a line follows the pointer while dragging
-  Splitter1->setChildrenCollapsible(false);
-  Splitter1->addWidget(BuildRackArea());
-  Splitter1->addWidget(BuildPages());
-  Splitter1->setStretchFactor(1, 1);
-  Splitter1->setSizes({kRackAreaHeight, kOuterSize.height()});
-  layout->addWidget(Splitter1);
+  ui_->Splitter1 = new QSplitter(Qt::Vertical, ui_->Panel1);
+  ui_->Splitter1->setHandleWidth(kSplitterWidth);
+  ui_->Splitter1->setOpaqueResize(false);  // a line follows the pointer while dragging
+  ui_->Splitter1->setChildrenCollapsible(false);
+  ui_->Splitter1->addWidget(BuildRackArea());
+  ui_->Splitter1->addWidget(BuildPages());
+  ui_->Splitter1->setStretchFactor(1, 1);
+  ui_->Splitter1->setSizes({kRackAreaHeight, kOuterSize.height()});
+  layout->addWidget(ui_->Splitter1);
 }
 
 QWidget* TForm1::BuildRackArea() {
-  Panel3 = NewPanel(nullptr, QFrame::NoFrame, QFrame::Plain);
-  Panel3->setMinimumHeight(1);
-  Label1 = NewLabel(QStringLiteral("Rack letters:"), Panel3, {10, 16});
-  edRack = new EditBox(Panel3);
-  edRack->setGeometry(10, 32, 134, 22);
-  Button1 = new QPushButton(QStringLiteral("&Go"), Panel3);
-  Button1->setGeometry(160, 30, 55, 25);
+  ui_->Panel3 = NewPanel(nullptr, QFrame::NoFrame, QFrame::Plain);
+  ui_->Panel3->setMinimumHeight(1);
+  ui_->Label1 = NewLabel(QStringLiteral("Rack letters:"), ui_->Panel3, {10, 16});
+  ui_->edRack = new EditBox(ui_->Panel3);
+  ui_->edRack->setGeometry(10, 32, 134, 22);
+  ui_->Button1 = new QPushButton(QStringLiteral("&Go"), ui_->Panel3);
+  ui_->Button1->setGeometry(160, 30, 55, 25);
   // Drawn as the default button; the window itself gives it the Enter key.
-  Button1->setDefault(true);
-  rdgFindOptions = new RadioGroup({QStringLiteral("Find words &out of letters of rack"),
-                                   QStringLiteral("Find words with &all letters of rack")},
-                                  Panel3);
-  rdgFindOptions->setGeometry(2, 61, 217, 65);
-  return Panel3;
+  ui_->Button1->setDefault(true);
+  ui_->rdgFindOptions = new RadioGroup({QStringLiteral("Find words &out of letters of rack"),
+                                        QStringLiteral("Find words with &all letters of rack")},
+                                       ui_->Panel3);
+  ui_->rdgFindOptions->setGeometry(2, 61, 217, 65);
+  return ui_->Panel3;
 }
 
 QWidget* TForm1::BuildPages() {
-  Panel2 = NewPanel(nullptr, QFrame::NoFrame, QFrame::Plain);
-  auto* layout = new QVBoxLayout(Panel2);
+  ui_->Panel2 = NewPanel(nullptr, QFrame::NoFrame, QFrame::Plain);
+  auto* layout = new QVBoxLayout(ui_->Panel2);
   layout->setContentsMargins(0, 0, 0, 0);
-  PageControl1 = new QTabWidget(Panel2);
-  layout->addWidget(PageControl1);
+  ui_->PageControl1 = new QTabWidget(ui_->Panel2);
+  layout->addWidget(ui_->PageControl1);
 
-  TabSheet1 = new QWidget();
-  auto* results = new QVBoxLayout(TabSheet1);
+  ui_->TabSheet1 = new QWidget();
+  auto* results = new QVBoxLayout(ui_->TabSheet1);
   results->setContentsMargins(0, 0, 0, 0);
-  ResultItems = new ResultModel(ImageList1, this);
-  ResultView = new QTreeView(TabSheet1);
-  ResultView->setModel(ResultItems);
-  ResultView->setRootIsDecorated(false);
-  ResultView->setUniformRowHeights(true);
-  ResultView->setIconSize(QSize(ImageList::kSide, ImageList::kSide));
-  ResultView->setSelectionBehavior(QAbstractItemView::SelectRows);
-  ResultView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  ResultView->setContextMenuPolicy(Qt::CustomContextMenu);
+  ui_->ResultItems = new ResultModel(ImageList1, this);
+  ui_->ResultView = new QTreeView(ui_->TabSheet1);
+  ui_->ResultView->setModel(ui_->ResultItems);
+  ui_->ResultView->setRootIsDecorated(false);
+  ui_->ResultView->setUniformRowHeights(true);
+  ui_->ResultView->setIconSize(QSize(ImageList::kSide, ImageList::kSide));
+  ui_->ResultView->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ui_->ResultView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ui_->ResultView->setContextMenuPolicy(Qt::CustomContextMenu);
   // Header clicks sort through the window's own handler, never through the view.
-  ResultView->header()->setSectionsClickable(true);
-  ResultView->header()->setSectionsMovable(false);
-  ResultView->header()->setSortIndicatorShown(false);
-  ResultView->header()->setStretchLastSection(false);
-  ResultView->header()->resizeSection(0, 75);
-  ResultView->header()->resizeSection(1, 65);
-  ResultView->header()->resizeSection(2, 65);
-  results->addWidget(ResultView);
-  PageControl1->addTab(TabSheet1, QStringLiteral("&Results"));
-  PageControl1->addTab(BuildDictionaryPage(), QStringLiteral("&Dictionary:"));
-  PageControl1->setCurrentWidget(TabSheet1);
-  return Panel2;
+  ui_->ResultView->header()->setSectionsClickable(true);
+  ui_->ResultView->header()->setSectionsMovable(false);
+  ui_->ResultView->header()->setSortIndicatorShown(false);
+  ui_->ResultView->header()->setStretchLastSection(false);
+  ui_->ResultView->header()->resizeSection(0, 75);
+  ui_->ResultView->header()->resizeSection(1, 65);
+  ui_->ResultView->header()->resizeSection(2, 65);
+  results->addWidget(ui_->ResultView);
+  ui_->PageControl1->addTab(ui_->TabSheet1, QStringLiteral("&Results"));
+  ui_->PageControl1->addTab(BuildDictionaryPage(), QStringLiteral("&Dictionary:"));
+  ui_->PageControl1->setCurrentWidget(ui_->TabSheet1);
+  return ui_->Panel2;
 }
 
 QWidget* TForm1::BuildDictionaryPage() {
-  TabSheet4 = new QWidget();
-  GroupBox1 = new QGroupBox(TabSheet4);
-  GroupBox1->setGeometry(0, 0, 213, 122);
-  Label2 = NewLabel(QStringLiteral("Word:"), GroupBox1, {10, 19});
-  edFindWord = new EditBox(GroupBox1);
-  edFindWord->setGeometry(48, 16, 105, 22);
-  Button2 = new QPushButton(QStringLiteral("&Find"), GroupBox1);
-  Button2->setGeometry(160, 14, 49, 25);
-  lblFindResult = new QLabel(GroupBox1);
-  lblFindResult->setGeometry(8, 52, 201, 13);
-  lblFindResult->setAlignment(Qt::AlignCenter);
-  lblFindResult->setTextFormat(Qt::PlainText);
-  return TabSheet4;
+  ui_->TabSheet4 = new QWidget();
+  ui_->GroupBox1 = new QGroupBox(ui_->TabSheet4);
+  ui_->GroupBox1->setGeometry(0, 0, 213, 122);
+  ui_->Label2 = NewLabel(QStringLiteral("Word:"), ui_->GroupBox1, {10, 19});
+  ui_->edFindWord = new EditBox(ui_->GroupBox1);
+  ui_->edFindWord->setGeometry(48, 16, 105, 22);
+  ui_->Button2 = new QPushButton(QStringLiteral("&Find"), ui_->GroupBox1);
+  ui_->Button2->setGeometry(160, 14, 49, 25);
+  ui_->lblFindResult = new QLabel(ui_->GroupBox1);
+  ui_->lblFindResult->setGeometry(8, 52, 201, 13);
+  ui_->lblFindResult->setAlignment(Qt::AlignCenter);
+  ui_->lblFindResult->setTextFormat(Qt::PlainText);
+  return ui_->TabSheet4;
 }
 
 void TForm1::BuildBoardPanel() {
-  Panel4 = NewPanel(this, QFrame::Panel, QFrame::Raised);
-  auto* layout = new QVBoxLayout(Panel4);
+  ui_->Panel4 = NewPanel(this, QFrame::Panel, QFrame::Raised);
+  auto* layout = new QVBoxLayout(ui_->Panel4);
   layout->setContentsMargins(1, 1, 1, 1);
   board_cells_ = new BoardTableModel(this);
-  Board = new BoardView(board_cells_, Panel4);
+  ui_->Board = new BoardView(board_cells_, ui_->Panel4);
   QFont bold = WindowFont();
   bold.setBold(true);
-  Board->setFont(bold);
-  layout->addWidget(Board);
+  ui_->Board->setFont(bold);
+  layout->addWidget(ui_->Board);
 }
 
 void TForm1::BuildStatusBar() {
-  StatusBar1 = new StatusBar(this);
-  StatusBar1->SetPanelText(kModePanel, QStringLiteral("EDIT"));
+  ui_->StatusBar1 = new StatusBar(this);
+  ui_->StatusBar1->SetPanelText(kModePanel, QStringLiteral("EDIT"));
 }
 
 void TForm1::SetTabOrder() {
   // The pages first, then the rack area, then the board.
-  setTabOrder(PageControl1, ResultView);
-  setTabOrder(ResultView, edFindWord);
-  setTabOrder(edFindWord, Button2);
-  setTabOrder(Button2, edRack);
-  setTabOrder(edRack, Button1);
-  setTabOrder(Button1, rdgFindOptions->Item(0));
-  setTabOrder(rdgFindOptions->Item(0), rdgFindOptions->Item(1));
-  setTabOrder(rdgFindOptions->Item(1), Board);
+  setTabOrder(ui_->PageControl1, ui_->ResultView);
+  setTabOrder(ui_->ResultView, ui_->edFindWord);
+  setTabOrder(ui_->edFindWord, ui_->Button2);
+  setTabOrder(ui_->Button2, ui_->edRack);
+  setTabOrder(ui_->edRack, ui_->Button1);
+  setTabOrder(ui_->Button1, ui_->rdgFindOptions->Item(0));
+  setTabOrder(ui_->rdgFindOptions->Item(0), ui_->rdgFindOptions->Item(1));
+  setTabOrder(ui_->rdgFindOptions->Item(1), ui_->Board);
 }
 
 }  // namespace gw::app

@@ -1,15 +1,11 @@
 #pragma once
-// The names the program goes by: its title, its help file and its dictionary file.
+// The names the program goes by: its title, and (from core) its help file and its
+// dictionary file.
+#include "core/program_files.h"
 
 namespace gw::app {
 
 // Title of the application, of every message box and of the main window's caption.
 inline constexpr char kProgramTitle[] = "Gridwright";
-
-// The help file, a bare name looked up in the program folder.
-inline constexpr char kHelpFileName[] = "GRIDWRIGHT.HLP";
-
-// The dictionary file, read from the program folder and never from the current folder.
-inline constexpr char kDictionaryFileName[] = "twx.txt";
 
 }  // namespace gw::app

@@ -45,7 +45,7 @@ class BatchingPump final : public EventPump {
 
 ResultModel::ResultModel(ImageList images, QObject* parent)
     : QAbstractTableModel(parent), images_(std::move(images)) {
-  columns_[0].image = kSortDown;
+  columns_[0].image = ImageIndex(RowImage::kSortDown);
 }
 
 void ResultModel::Clear() {
@@ -138,7 +138,8 @@ int ResultModel::columnCount(const QModelIndex& parent) const {
 QVariant ResultModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const ResultRow& row = rows_[static_cast<size_t>(index.row())];
-  if (role == Qt::DecorationRole && index.column() == 0) return images_.Image(row.image);
+  if (role == Qt::DecorationRole && index.column() == 0)
+    return images_.Image(ImageIndex(row.image));
   if (role != Qt::DisplayRole) return {};
   switch (index.column()) {
     case 0:

@@ -6,12 +6,12 @@
 #include <QPoint>
 #include <QString>
 
+#include "core/message_icon.h"
+
 class QDialog;
 class QMenu;
 
 namespace gw::app {
-
-enum class MessageIcon { kNone, kInformation, kWarning, kError };
 
 // What an open or save dialog starts from.
 struct FileDialogRequest {

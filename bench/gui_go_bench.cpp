@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/main_window.h"
+#include "app/main_window_ui.h"
 #include "app/null_ui_services.h"
 
 namespace {
@@ -30,20 +31,20 @@ struct ShownWindow {
 // Lets the list lay out its new rows and paints what it shows.
 void ShowList(TForm1& form) {
   QCoreApplication::processEvents();
-  form.ResultView->viewport()->repaint();
+  form.Ui().ResultView->viewport()->repaint();
 }
 
 void ClickGo(TForm1& form, const char* rack, int mode) {
-  form.edRack->setText(QString::fromLatin1(rack));
-  form.rdgFindOptions->SetItemIndex(mode);
-  form.Button1->click();
+  form.Ui().edRack->setText(QString::fromLatin1(rack));
+  form.Ui().rdgFindOptions->SetItemIndex(mode);
+  form.Ui().Button1->click();
   ShowList(form);
 }
 
 void BM_GoToListShown(benchmark::State& state, const char* rack, int mode) {
   ShownWindow window;
   for (auto _ : state) ClickGo(window.form, rack, mode);
-  state.counters["rows"] = window.form.ResultItems->rowCount();
+  state.counters["rows"] = window.form.Ui().ResultItems->rowCount();
   state.SetLabel(window.form.StatusText(TForm1::kProgressPanel).toStdString());
 }
 BENCHMARK_CAPTURE(BM_GoToListShown, AEINRST, "AEINRST", 0)->Unit(benchmark::kMillisecond);
@@ -54,12 +55,12 @@ BENCHMARK_CAPTURE(BM_GoToListShown, E_all_letters, "E", 1)->Unit(benchmark::kMil
 void BM_HeaderClickSort(benchmark::State& state, int column) {
   ShownWindow window;
   ClickGo(window.form, "E", 1);
-  QHeaderView& header = *window.form.ResultView->header();
+  QHeaderView& header = *window.form.Ui().ResultView->header();
   for (auto _ : state) {
     emit header.sectionClicked(column);
     ShowList(window.form);
   }
-  state.counters["rows"] = window.form.ResultItems->rowCount();
+  state.counters["rows"] = window.form.Ui().ResultItems->rowCount();
 }
 BENCHMARK_CAPTURE(BM_HeaderClickSort, Word, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_HeaderClickSort, Points, 1)->Unit(benchmark::kMillisecond);

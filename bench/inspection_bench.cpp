@@ -17,30 +17,30 @@ const gw::Dictionary& Shipped() {
   return dict;
 }
 
-void Lay(BoardModel& board, int column, int row, int direction, std::string_view word) {
+void Lay(BoardModel& board, int column, int row, gw::Direction direction, std::string_view word) {
   for (size_t i = 0; i < word.size(); ++i) {
     const int step = static_cast<int>(i);
-    board.SetCell(direction == gw::kAcross ? column + step : column,
-                  direction == gw::kDown ? row + step : row, std::string(1, word[i]));
+    board.SetCell(direction == gw::Direction::kAcross ? column + step : column,
+                  direction == gw::Direction::kDown ? row + step : row, std::string(1, word[i]));
   }
 }
 
 // HORSE, BREAD, JOKE, FJORD, DOTING and GLAZE, each crossing another.
 BoardModel MidGame() {
   BoardModel board;
-  Lay(board, 3, 7, gw::kAcross, "HORSE");
-  Lay(board, 5, 6, gw::kDown, "BREAD");
-  Lay(board, 7, 4, gw::kDown, "JOKE");
-  Lay(board, 6, 4, gw::kAcross, "FJORD");
-  Lay(board, 10, 4, gw::kDown, "DOTING");
-  Lay(board, 10, 9, gw::kAcross, "GLAZE");
+  Lay(board, 3, 7, gw::Direction::kAcross, "HORSE");
+  Lay(board, 5, 6, gw::Direction::kDown, "BREAD");
+  Lay(board, 7, 4, gw::Direction::kDown, "JOKE");
+  Lay(board, 6, 4, gw::Direction::kAcross, "FJORD");
+  Lay(board, 10, 4, gw::Direction::kDown, "DOTING");
+  Lay(board, 10, 9, gw::Direction::kAcross, "GLAZE");
   return board;
 }
 
 // OATMEAL across row 7; the empty row under it touches a letter at every cell.
 BoardModel LongWord() {
   BoardModel board;
-  Lay(board, 4, 7, gw::kAcross, "OATMEAL");
+  Lay(board, 4, 7, gw::Direction::kAcross, "OATMEAL");
   return board;
 }
 
@@ -94,7 +94,7 @@ RefineSetup PrepareRefine(std::string_view rack) {
   setup.pattern = "???????";
   gw::PumpPacer pacer(nullptr);
   gw::CollectPatternWords(Shipped().Text(), setup.pattern, rack, setup.main_list, pacer);
-  setup.places = gw::ReadCrossPlaces(board, selection, setup.pattern, gw::kAcross);
+  setup.places = gw::ReadCrossPlaces(board, selection, setup.pattern, gw::Direction::kAcross);
   gw::CollectCrossCandidates(Shipped().Text(), setup.places.patterns, rack, setup.candidates,
                              pacer);
   return setup;

@@ -12,7 +12,7 @@ const gw::Dictionary& Shipped() {
   return dict;
 }
 
-void BM_RackSearch(benchmark::State& state, const char* rack, int mode) {
+void BM_RackSearch(benchmark::State& state, const char* rack, gw::RackMode mode) {
   const std::string& text = Shipped().Text();
   size_t rows = 0;
   for (auto _ : state) {
@@ -22,18 +22,20 @@ void BM_RackSearch(benchmark::State& state, const char* rack, int mode) {
   }
   state.counters["rows"] = static_cast<double>(rows);
 }
-BENCHMARK_CAPTURE(BM_RackSearch, AEINRST, "AEINRST", gw::kOutOfRack)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_RackSearch, QUIZJAX, "QUIZJAX", gw::kOutOfRack)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_RackSearch, AEINRS_one_blank, "AEINRS#", gw::kOutOfRack)
+BENCHMARK_CAPTURE(BM_RackSearch, AEINRST, "AEINRST", gw::RackMode::kOutOfRack)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_RackSearch, RETIN_two_blanks, "RETIN##", gw::kOutOfRack)
+BENCHMARK_CAPTURE(BM_RackSearch, QUIZJAX, "QUIZJAX", gw::RackMode::kOutOfRack)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_RackSearch, E_all_letters, "E", gw::kAllLetters)
+BENCHMARK_CAPTURE(BM_RackSearch, AEINRS_one_blank, "AEINRS#", gw::RackMode::kOutOfRack)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RackSearch, RETIN_two_blanks, "RETIN##", gw::RackMode::kOutOfRack)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RackSearch, E_all_letters, "E", gw::RackMode::kAllLetters)
     ->Unit(benchmark::kMillisecond);
 
 // The per-word test alone, without the walk: every dictionary word handed over
 // from the list of lines.
-void BM_RackTestOnly(benchmark::State& state, const char* rack, int mode) {
+void BM_RackTestOnly(benchmark::State& state, const char* rack, gw::RackMode mode) {
   const gw::Dictionary& dict = Shipped();
   gw::RackTest test(rack, gw::kRackLengthLimit, mode);
   for (auto _ : state) {
@@ -42,11 +44,11 @@ void BM_RackTestOnly(benchmark::State& state, const char* rack, int mode) {
     benchmark::DoNotOptimize(found);
   }
 }
-BENCHMARK_CAPTURE(BM_RackTestOnly, AEINRST, "AEINRST", gw::kOutOfRack)
+BENCHMARK_CAPTURE(BM_RackTestOnly, AEINRST, "AEINRST", gw::RackMode::kOutOfRack)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_RackTestOnly, RETIN_two_blanks, "RETIN##", gw::kOutOfRack)
+BENCHMARK_CAPTURE(BM_RackTestOnly, RETIN_two_blanks, "RETIN##", gw::RackMode::kOutOfRack)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_RackTestOnly, E_all_letters, "E", gw::kAllLetters)
+BENCHMARK_CAPTURE(BM_RackTestOnly, E_all_letters, "E", gw::RackMode::kAllLetters)
     ->Unit(benchmark::kMillisecond);
 
 // What the CLI reads before a walk: the file's bytes, ready to walk.

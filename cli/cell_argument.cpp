@@ -18,13 +18,13 @@ int ParseIndex(std::string_view text) {
 
 }  // namespace
 
-std::optional<CellArgument> ParseCell(std::string_view text) {
+std::optional<Cell> ParseCell(std::string_view text) {
   const size_t comma = text.find(',');
   if (comma == std::string_view::npos) return std::nullopt;
   const int column = ParseIndex(text.substr(0, comma));
   const int row = ParseIndex(text.substr(comma + 1));
   if (column < 0 || row < 0) return std::nullopt;
-  return CellArgument{column, row};
+  return Cell{column, row};
 }
 
 }  // namespace gw::cli

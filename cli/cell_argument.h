@@ -3,15 +3,12 @@
 #include <optional>
 #include <string_view>
 
-namespace gw::cli {
+#include "core/cell.h"
 
-struct CellArgument {
-  int column = 0;
-  int row = 0;
-};
+namespace gw::cli {
 
 // The cell named by text ("7,14"); empty optional unless it is two decimal
 // numbers from 0 to 14 joined by one comma, nothing else.
-std::optional<CellArgument> ParseCell(std::string_view text);
+std::optional<Cell> ParseCell(std::string_view text);
 
 }  // namespace gw::cli

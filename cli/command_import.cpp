@@ -6,7 +6,7 @@
 
 #include "cli/cli.h"
 #include "cli/output.h"
-#include "core/dictionary.h"
+#include "core/file_reading.h"
 #include "core/page_import.h"
 
 namespace gw::cli {

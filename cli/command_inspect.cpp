@@ -7,10 +7,8 @@
 #include "cli/cell_argument.h"
 #include "cli/cli.h"
 #include "cli/output.h"
-#include "core/attached_inspection.h"
 #include "core/board_file.h"
 #include "core/inspect_commands.h"
-#include "core/pattern_inspection.h"
 #include "core/text_scan.h"
 
 namespace gw::cli {
@@ -19,21 +17,19 @@ namespace {
 constexpr const char* kInspectUsage =
     "usage: inspect BOARD.gam C1,R1 C2,R2 --rack|--possibilities|--attached RACK";
 
-enum class InspectMode { kRack, kPossibilities, kAttached };
-
-Selection Between(const CellArgument& a, const CellArgument& b) {
+Selection Between(Cell a, Cell b) {
   return {std::min(a.column, b.column), std::min(a.row, b.row), std::max(a.column, b.column),
           std::max(a.row, b.row)};
 }
 
 // Exactly one of the three mode options, with its rack.
-std::optional<std::pair<InspectMode, std::string>> TakeMode(std::vector<std::string>& args,
+std::optional<std::pair<InspectKind, std::string>> TakeMode(std::vector<std::string>& args,
                                                             bool& missing) {
-  const std::pair<const char*, InspectMode> options[] = {
-      {"--rack", InspectMode::kRack},
-      {"--possibilities", InspectMode::kPossibilities},
-      {"--attached", InspectMode::kAttached}};
-  std::optional<std::pair<InspectMode, std::string>> mode;
+  const std::pair<const char*, InspectKind> options[] = {
+      {"--rack", InspectKind::kWithRack},
+      {"--possibilities", InspectKind::kPossibilities},
+      {"--attached", InspectKind::kAttached}};
+  std::optional<std::pair<InspectKind, std::string>> mode;
   int given = 0;
   for (const auto& [name, value] : options) {
     if (std::optional<std::string> rack = TakeOption(args, name, missing)) {
@@ -43,13 +39,6 @@ std::optional<std::pair<InspectMode, std::string>> TakeMode(std::vector<std::str
   }
   if (given != 1) return std::nullopt;
   return mode;
-}
-
-InspectPlan Plan(InspectMode mode, const BoardModel& board, const Selection& selection,
-                 std::string_view rack) {
-  if (mode == InspectMode::kRack) return PlanInspectWithRack(board, selection, rack);
-  if (mode == InspectMode::kPossibilities) return PlanInspectPossibilities(board, selection, rack);
-  return PlanInspectAttached(board, selection, rack);
 }
 
 // A message box's text, one line of standard error for each of its lines.
@@ -83,7 +72,8 @@ int CmdInspect(Context& ctx) {
 
   const BoardModel& board = *read.board;
   // Racks are upper-cased as the rack box does when it loses the focus.
-  const InspectPlan plan = Plan(mode->first, board, selection, UpperCase(mode->second));
+  const InspectCommand& command = InspectCommandOf(mode->first);
+  const InspectPlan plan = command.plan(board, selection, UpperCase(mode->second));
   switch (plan.action) {
     case InspectAction::kShowMessage:
       PrintMessage(ctx, plan.message);
@@ -99,9 +89,7 @@ int CmdInspect(Context& ctx) {
     case InspectAction::kRun:
       break;
   }
-  const InspectionRun run = mode->first == InspectMode::kAttached
-                                ? InspectAttached(*dictionary_text, board, plan.request)
-                                : InspectPattern(*dictionary_text, board, plan.request);
+  const InspectionRun run = command.search(*dictionary_text, board, plan.request, nullptr, {});
   return PrintRows(ctx, run.rows, run.FinalStatus());
 }
 

@@ -16,8 +16,8 @@ int CmdRack(Context& ctx) {
   const std::string rack = UpperCase(ctx.args.front());
   const std::string* dictionary_text = ctx.DictWalkText();
   if (dictionary_text == nullptr) return kUsage;
-  std::optional<RackSearchResult> result =
-      RackSearch(*dictionary_text, rack, all_letters ? kAllLetters : kOutOfRack);
+  std::optional<RackSearchResult> result = RackSearch(
+      *dictionary_text, rack, all_letters ? RackMode::kAllLetters : RackMode::kOutOfRack);
   if (!result) {
     // The window does nothing at all for an empty rack.
     ctx.err << "gridwright-cli: the rack is empty\n";

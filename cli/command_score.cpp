@@ -14,18 +14,18 @@ namespace {
 
 constexpr const char* kScoreUsage = "usage: score WORD C,R across|down|none [--board BOARD.gam]";
 
-std::optional<int> ParseDirection(const std::string& text) {
-  if (text == "across") return kAcross;
-  if (text == "down") return kDown;
-  if (text == "none") return kNoPosition;
+std::optional<Direction> ParseDirection(const std::string& text) {
+  if (text == "across") return Direction::kAcross;
+  if (text == "down") return Direction::kDown;
+  if (text == "none") return Direction::kNoPosition;
   return std::nullopt;
 }
 
 // Whether the word laid from cell in direction stays on the board.
-bool StaysOnBoard(const CellArgument& cell, size_t length, int direction) {
+bool StaysOnBoard(Cell cell, size_t length, Direction direction) {
   const int last = static_cast<int>(length) - 1;
-  if (direction == kAcross) return cell.column + last < kBoardSize;
-  if (direction == kDown) return cell.row + last < kBoardSize;
+  if (direction == Direction::kAcross) return cell.column + last < kBoardSize;
+  if (direction == Direction::kDown) return cell.row + last < kBoardSize;
   return true;
 }
 
@@ -38,9 +38,9 @@ int CmdScore(Context& ctx) {
   for (const std::string& arg : ctx.args)
     if (IsOption(arg)) return UsageError(ctx, kScoreUsage);
   const std::string word = UpperCase(ctx.args[0]);
-  const std::optional<CellArgument> cell = ParseCell(ctx.args[1]);
+  const std::optional<Cell> cell = ParseCell(ctx.args[1]);
   if (!cell) return UsageError(ctx, "a cell is COLUMN,ROW with both 0-14: " + ctx.args[1]);
-  const std::optional<int> direction = ParseDirection(ctx.args[2]);
+  const std::optional<Direction> direction = ParseDirection(ctx.args[2]);
   if (!direction) return UsageError(ctx, "the direction is across, down or none: " + ctx.args[2]);
   if (!StaysOnBoard(*cell, word.size(), *direction))
     return UsageError(ctx, "the word runs past the edge of the board");
@@ -51,7 +51,7 @@ int CmdScore(Context& ctx) {
     board = std::move(*read.board);
   }
 
-  const int points = ScoreWord(board, cell->row, cell->column, word, *direction);
+  const int points = ScoreWord(board, *cell, word, *direction);
   if (ctx.json)
     ctx.out << "{\"word\": " << JsonString(word) << ", \"points\": " << points << "}\n";
   else

@@ -1,10 +1,11 @@
-// gridwright-cli entry: the dictionary defaults to twx.txt beside the executable.
+// gridwright-cli entry: the dictionary defaults to the one beside the executable.
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli/cli.h"
+#include "core/program_files.h"
 
 namespace {
 std::string ProgramFolder(const char* argv0) {
@@ -18,6 +19,7 @@ std::string ProgramFolder(const char* argv0) {
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> args(argv + 1, argv + argc);
-  const std::string dict = (std::filesystem::path(ProgramFolder(argv[0])) / "twx.txt").string();
+  const std::string dict =
+      (std::filesystem::path(ProgramFolder(argv[0])) / gw::kDictionaryFileName).string();
   return gw::cli::Run(args, std::cout, std::cerr, dict);
 }

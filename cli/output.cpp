@@ -11,27 +11,28 @@ namespace gw::cli {
 namespace {
 
 struct SortOrder {
-  int column = kWordColumn;
-  int state = 1;  // a first header click sorts descending
+  SortColumn column = SortColumn::kWord;
+  int state = ClickedState(kAscending);  // the order of a first header click
 };
 
 std::optional<SortOrder> ParseSort(const std::string& text) {
   const size_t colon = text.find(':');
   const std::string column = text.substr(0, colon);
-  const std::string order = colon == std::string::npos ? "desc" : text.substr(colon + 1);
   SortOrder out;
   if (column == "word")
-    out.column = kWordColumn;
+    out.column = SortColumn::kWord;
   else if (column == "points")
-    out.column = kPointsColumn;
+    out.column = SortColumn::kPoints;
   else if (column == "length")
-    out.column = kLengthColumn;
+    out.column = SortColumn::kLength;
   else
     return std::nullopt;
+  if (colon == std::string::npos) return out;
+  const std::string order = text.substr(colon + 1);
   if (order == "asc")
-    out.state = 0;
+    out.state = kAscending;
   else if (order == "desc")
-    out.state = 1;
+    out.state = kDescending;
   else
     return std::nullopt;
   return out;
@@ -73,7 +74,7 @@ int PrintRows(Context& ctx, std::vector<ResultRow> rows, const std::string& stat
       const ResultRow& row = rows[i];
       ctx.out << (i == 0 ? "" : ", ") << "{\"word\": " << JsonString(row.word)
               << ", \"points\": " << row.points << ", \"length\": " << row.length
-              << ", \"image\": " << row.image << "}";
+              << ", \"image\": " << ImageIndex(row.image) << "}";
     }
     ctx.out << "]}\n";
     return kDone;
@@ -81,7 +82,7 @@ int PrintRows(Context& ctx, std::vector<ResultRow> rows, const std::string& stat
   std::string text;
   for (const ResultRow& row : rows)
     text += row.word + '\t' + std::to_string(row.points) + '\t' + std::to_string(row.length) +
-            '\t' + std::to_string(row.image) + '\n';
+            '\t' + std::to_string(ImageIndex(row.image)) + '\n';
   ctx.out << text;
   if (!status.empty()) ctx.err << status << "\n";
   return kDone;

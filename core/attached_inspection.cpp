@@ -1,7 +1,6 @@
 #include "core/attached_inspection.h"
 
 #include <array>
-#include <cstdlib>
 #include <unordered_set>
 
 #include "core/dictionary.h"
@@ -19,10 +18,6 @@ bool IsWildcard(char c) {
 
 size_t Code(char c) {
   return static_cast<unsigned char>(c);
-}
-
-char Upper(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
 }
 
 // Where the candidate letter sits in a cross pattern: its first "?".
@@ -90,7 +85,7 @@ bool FileByLetter(const std::vector<std::string>& main_list, std::string_view ma
     if (!pacer.Step()) return false;
   }
   for (char letter : letters) {
-    for (size_t i : by_letter[Code(Upper(letter))]) filtered.push_back(main_list[i]);
+    for (size_t i : by_letter[Code(UpperChar(letter))]) filtered.push_back(main_list[i]);
     if (!pacer.Step()) return false;
   }
   return true;
@@ -114,23 +109,22 @@ std::string FoundWordsText(size_t count) {
   return "Found: " + std::to_string(count) + " words ...";
 }
 
-BoardCell PlaceCell(const Selection& selection, int direction, int place) {
-  if (direction == kAcross) return {selection.left + place, selection.top};
+Cell PlaceCell(const Selection& selection, Direction direction, int place) {
+  if (direction == Direction::kAcross) return {selection.left + place, selection.top};
   return {selection.left, selection.top + place};
 }
 
 CrossPlaces ReadCrossPlaces(const BoardModel& board, const Selection& selection,
-                            std::string_view main_pattern, int direction) {
+                            std::string_view main_pattern, Direction direction) {
   CrossPlaces places;
   for (size_t i = 0; i < main_pattern.size(); ++i) {
     if (main_pattern[i] != '?') continue;
     const int place = static_cast<int>(i);
-    const BoardCell cell = PlaceCell(selection, direction, place);
-    CrossWord cross = CrossWordAt(board, cell.column, cell.row, direction);
+    CrossWord cross = CrossWordAt(board, PlaceCell(selection, direction, place), direction);
     // A lone "?" means no board letter touches the place across the segment.
     if (Trimmed(cross.pattern) == "?") continue;
     places.patterns.push_back(std::move(cross.pattern));
-    places.grid.push_back({place, direction, cross.start_column, cross.start_row});
+    places.grid.push_back({place, direction, cross.start});
   }
   return places;
 }
@@ -193,24 +187,24 @@ bool RefineMainList(std::vector<std::string>& main_list, std::string_view main_p
 
 std::vector<ResultRow> AddAttachedResults(const BoardModel& board,
                                           const std::vector<std::string>& main_list,
-                                          std::string_view main_pattern, int direction,
+                                          std::string_view main_pattern, Direction direction,
                                           const Selection& selection) {
   const CrossPlaces places = ReadCrossPlaces(board, selection, main_pattern, direction);
-  const int cross_direction = std::abs(direction - 1);
-  const int main_image = direction + kAcrossWord;
-  const int cross_image = direction == kAcross ? kDownWord : kAcrossWord;
+  const Direction cross_direction = Crossing(direction);
+  const RowImage main_image = WordImage(direction);
+  const RowImage cross_image = WordImage(cross_direction);
+  const Cell start{selection.left, selection.top};
   std::vector<ResultRow> rows;
   for (const std::string& word : main_list) {
     const std::string caption(Trimmed(word));
-    rows.push_back({caption, ScoreWord(board, selection.top, selection.left, caption, direction),
+    rows.push_back({caption, ScoreWord(board, start, caption, direction),
                     static_cast<int>(word.size()), main_image});
     for (size_t k = 0; k < places.grid.size(); ++k) {
       const CrossPlace& at = places.grid[k];
       std::string cross = places.patterns[k];
       const auto place = static_cast<size_t>(at.place);
       if (place < word.size()) cross[CrossGap(cross)] = word[place];
-      rows.push_back({cross,
-                      ScoreWord(board, at.start_row, at.start_column, cross, cross_direction),
+      rows.push_back({cross, ScoreWord(board, at.start, cross, cross_direction),
                       static_cast<int>(cross.size()), cross_image});
     }
   }

@@ -35,9 +35,8 @@ std::string FoundWordsText(size_t count);
 // segment: the place (0-based), the main direction and where its cross-word starts.
 struct CrossPlace {
   int place = 0;
-  int direction = 0;
-  int start_column = 0;
-  int start_row = 0;
+  Direction direction = Direction::kAcross;
+  Cell start;
   bool operator==(const CrossPlace&) const = default;
 };
 using TWordGrid = std::vector<CrossPlace>;
@@ -53,16 +52,12 @@ struct CrossPlaces {
 };
 
 // The board cell under place (0-based) of a segment read from the selection's first cell.
-struct BoardCell {
-  int column = 0;
-  int row = 0;
-};
-BoardCell PlaceCell(const Selection& selection, int direction, int place);
+Cell PlaceCell(const Selection& selection, Direction direction, int place);
 
 // Every "?" place of the main pattern, in order, whose cross-word pattern is more
 // than "?" alone.
 CrossPlaces ReadCrossPlaces(const BoardModel& board, const Selection& selection,
-                            std::string_view main_pattern, int direction);
+                            std::string_view main_pattern, Direction direction);
 
 // Fills the result grid in one dictionary walk: entry k gets the words that fit
 // cross pattern k with the trimmed rack, marked, in dictionary order. False when
@@ -92,7 +87,7 @@ bool RefineMainList(std::vector<std::string>& main_list, std::string_view main_p
 // image, scored from the cross-word's first cell). Duplicates are kept.
 std::vector<ResultRow> AddAttachedResults(const BoardModel& board,
                                           const std::vector<std::string>& main_list,
-                                          std::string_view main_pattern, int direction,
+                                          std::string_view main_pattern, Direction direction,
                                           const Selection& selection);
 
 // One whole run with its progress texts; a stage that finds nothing ends it with

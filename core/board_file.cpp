@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/comma_text.h"
-#include "core/dictionary.h"
+#include "core/file_reading.h"
 
 namespace gw {
 namespace {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/cell.h"
 #include "core/premium_layout.h"
 
 namespace gw {
@@ -13,6 +14,11 @@ namespace gw {
 // A cell is empty when its text, trimmed of characters with codes 0 to 32, is
 // empty. Scoring, pattern reading and painting all use this one rule.
 bool IsEmptyCellText(std::string_view text);
+
+// Whether the cell lies on the 15x15 board.
+constexpr bool OnBoard(Cell cell) {
+  return cell.column >= 0 && cell.column < kBoardSize && cell.row >= 0 && cell.row < kBoardSize;
+}
 
 using BoardRow = std::array<std::string, kBoardSize>;
 
@@ -23,6 +29,10 @@ class BoardModel {
     rows_[Index(row)][Index(column)] = std::move(text);
   }
   bool IsEmpty(int column, int row) const { return IsEmptyCellText(Cell(column, row)); }
+  // The same three, addressed by a cell on the board.
+  const std::string& Cell(gw::Cell cell) const { return Cell(cell.column, cell.row); }
+  void SetCell(gw::Cell cell, std::string text) { SetCell(cell.column, cell.row, std::move(text)); }
+  bool IsEmpty(gw::Cell cell) const { return IsEmpty(cell.column, cell.row); }
 
   const BoardRow& Row(int row) const { return rows_[Index(row)]; }
   void SetRow(int row, BoardRow cells) { rows_[Index(row)] = std::move(cells); }

@@ -6,13 +6,15 @@
 #include <string>
 
 #include "core/board_model.h"
+#include "core/cell.h"
+#include "core/direction.h"
 
 namespace gw {
 
 // The pattern of a selected segment and the direction it reads in (kAcross or kDown).
 struct SegmentPattern {
   std::string pattern;
-  int direction = 0;
+  Direction direction = Direction::kAcross;
   bool operator==(const SegmentPattern&) const = default;
 };
 
@@ -24,29 +26,27 @@ std::optional<SegmentPattern> SelectionToPattern(const BoardModel& board,
 
 // ReadRowSegment for kAcross (end is the last column), ReadColumnSegment for
 // kDown (end is the last row); empty for any other direction.
-std::string ReadSegment(const BoardModel& board, int start_row, int start_column, int end,
-                        int direction);
+std::string ReadSegment(const BoardModel& board, Cell start, int end, Direction direction);
 
-// Cells (start_column..end_column, row), "?" for each empty one. Cells off the
-// board are not read.
-std::string ReadRowSegment(const BoardModel& board, int start_column, int row, int end_column);
+// Cells (start.column..end_column, start.row), "?" for each empty one. Cells off
+// the board are not read.
+std::string ReadRowSegment(const BoardModel& board, Cell start, int end_column);
 
-// Cells (column, start_row..end_row), "?" for each empty one. Cells off the
+// Cells (start.column, start.row..end_row), "?" for each empty one. Cells off the
 // board are not read.
-std::string ReadColumnSegment(const BoardModel& board, int column, int start_row, int end_row);
+std::string ReadColumnSegment(const BoardModel& board, Cell start, int end_row);
 
 // A cross-word pattern and the cell of its first character.
 struct CrossWord {
   std::string pattern;
-  int start_column = 0;
-  int start_row = 0;
+  Cell start;
   bool operator==(const CrossWord&) const = default;
 };
 
-// The unbroken letters before and after (column, row) perpendicular to
+// The unbroken letters before and after cell perpendicular to
 // main_direction, with "?" for the cell itself, which is not read: down the
 // column under a main word across, across the row otherwise. "?" alone, starting
 // at the cell, when no letter touches it that way or the cell is off the board.
-CrossWord CrossWordAt(const BoardModel& board, int column, int row, int main_direction);
+CrossWord CrossWordAt(const BoardModel& board, Cell cell, Direction main_direction);
 
 }  // namespace gw

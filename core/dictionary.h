@@ -9,24 +9,13 @@
 #include <vector>
 
 #include "core/event_pump.h"
+#include "core/file_reading.h"
 #include "core/text_scan.h"
 
 namespace gw {
 
 // The delimiters of the dictionary walk: LF, CR and space, in that order.
 inline constexpr std::string_view kWalkDelimiters = "\n\r ";
-
-// Splits a file's bytes into lines: CR, LF and CR LF each end a line, the last
-// line needs no end, and a NUL ends the text. Nothing is normalised.
-std::vector<std::string> SplitLines(std::string_view bytes);
-
-// Reads a whole file. Empty optional when it cannot be opened or read (a folder
-// cannot be read).
-std::optional<std::string> ReadWholeFile(const std::string& path);
-
-// Reads the first count bytes of a file, or all of it when it is shorter. Empty
-// optional when it cannot be opened or read.
-std::optional<std::string> ReadFileUpTo(const std::string& path, size_t count);
 
 // Hands every token of text to step(std::string_view), in order, with
 // NextToken's rules and the walk delimiters, so a run of delimiters yields
@@ -78,8 +67,5 @@ class Dictionary {
   std::vector<std::string> list_;
   std::string text_;
 };
-
-// Every item followed by CR LF: the text form of a word list.
-std::string JoinLines(const std::vector<std::string>& lines);
 
 }  // namespace gw

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/dictionary.h"
+#include "core/file_reading.h"
 
 namespace gw {
 

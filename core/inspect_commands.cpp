@@ -1,6 +1,8 @@
 #include "core/inspect_commands.h"
 
+#include "core/attached_inspection.h"
 #include "core/board_patterns.h"
+#include "core/pattern_inspection.h"
 #include "core/text_scan.h"
 
 namespace gw {
@@ -57,6 +59,24 @@ InspectPlan PlanInspectAttached(const BoardModel& board, const Selection& select
     return plan;
   }
   return Run(selection, segment, UpperCase(rack_text));
+}
+
+const InspectCommand& InspectCommandOf(InspectKind kind) {
+  static constexpr InspectCommand kWithRack{&PlanInspectWithRack, &InspectPattern, kInspectingBlink,
+                                            kInspectWithRackRefusal};
+  static constexpr InspectCommand kPossibilities{&PlanInspectPossibilities, &InspectPattern,
+                                                 kInspectingBlink, kPossibilitiesRefusal};
+  static constexpr InspectCommand kAttached{&PlanInspectAttached, &InspectAttached, kCheckingBlink,
+                                            kAttachedRefusal};
+  switch (kind) {
+    case InspectKind::kWithRack:
+      return kWithRack;
+    case InspectKind::kPossibilities:
+      return kPossibilities;
+    case InspectKind::kAttached:
+      break;
+  }
+  return kAttached;
 }
 
 }  // namespace gw

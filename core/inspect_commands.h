@@ -7,7 +7,9 @@
 #include <string_view>
 
 #include "core/board_model.h"
+#include "core/event_pump.h"
 #include "core/inspection_run.h"
+#include "core/message_icon.h"
 
 namespace gw {
 
@@ -32,8 +34,6 @@ enum class InspectAction {
   kCredits,      // play the credits animation instead of a search
 };
 
-enum class MessageIcon { kWarning, kInformation };
-
 struct InspectPlan {
   InspectAction action = InspectAction::kDoNothing;
   std::string message;
@@ -57,5 +57,25 @@ InspectPlan PlanInspectPossibilities(const BoardModel& board, const Selection& s
 // upper-cased rack.
 InspectPlan PlanInspectAttached(const BoardModel& board, const Selection& selection,
                                 std::string_view rack_text);
+
+// The three Inspect commands of the board's popup menu.
+enum class InspectKind { kWithRack, kPossibilities, kAttached };
+
+using InspectPlanner = InspectPlan (*)(const BoardModel& board, const Selection& selection,
+                                       std::string_view rack_text);
+using InspectSearch = InspectionRun (*)(std::string_view dictionary_text, const BoardModel& board,
+                                        const InspectRequest& request, EventPump* pump,
+                                        const StatusFn& on_status);
+
+// Everything that belongs to one Inspect command.
+struct InspectCommand {
+  InspectPlanner plan;       // what the command does with a selection and rack
+  InspectSearch search;      // the inspection a kRun plan runs
+  std::string_view blink;    // blinks in the status bar while the search runs
+  std::string_view refusal;  // the message a refused selection or rack gets
+};
+
+// The one table of the Inspect commands, asked by the window and the command line.
+const InspectCommand& InspectCommandOf(InspectKind kind);
 
 }  // namespace gw

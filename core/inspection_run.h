@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/board_model.h"
+#include "core/direction.h"
 #include "core/result_row.h"
 
 namespace gw {
@@ -15,7 +16,7 @@ namespace gw {
 struct InspectRequest {
   Selection selection;
   std::string pattern;
-  int direction = 0;
+  Direction direction = Direction::kAcross;
   std::string rack;
   bool operator==(const InspectRequest&) const = default;
 };

@@ -11,10 +11,6 @@ size_t Code(char c) {
   return static_cast<unsigned char>(c);
 }
 
-char BlankMark(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-}
-
 }  // namespace
 
 PatternFit::PatternFit(std::string_view pattern, std::string_view rack) : pattern_(pattern) {
@@ -51,7 +47,7 @@ bool PatternFit::Supplies(std::string& word, int given_place) const {
       ++taken[Code(letter)];
     } else if (blanks > 0) {
       --blanks;
-      letter = BlankMark(letter);
+      letter = LowerChar(letter);
     } else {
       return false;
     }

@@ -38,8 +38,8 @@ InspectionRun InspectPattern(std::string_view dictionary_text, const BoardModel&
     return run;
   }
   run.Show(FinishedText(words.size()), on_status);
-  run.rows =
-      WordRows(words, board, request.selection.top, request.selection.left, request.direction, 0);
+  const Cell start{request.selection.left, request.selection.top};
+  run.rows = WordRows(words, board, start, request.direction, 0);
   return run;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The fixed premium layout of the 15x15 board and the letter values.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace gw {
@@ -37,7 +38,8 @@ inline constexpr std::array<std::uint8_t, kBoardSize* kBoardSize> kPremiumLayout
 
 // Square type at (column, row), both 0-14.
 constexpr SquareType SquareAt(int column, int row) {
-  return static_cast<SquareType>(kPremiumLayout[static_cast<size_t>(row * kBoardSize + column)]);
+  return static_cast<SquareType>(
+      kPremiumLayout[static_cast<std::size_t>(row * kBoardSize + column)]);
 }
 
 }  // namespace gw

@@ -7,19 +7,12 @@
 #include "core/word_rows.h"
 
 namespace gw {
-namespace {
 
-char LowerCase(char ch) {
-  return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch + ('a' - 'A')) : ch;
-}
-
-}  // namespace
-
-RackTest::RackTest(std::string_view rack, int length_limit, int mode)
+RackTest::RackTest(std::string_view rack, int length_limit, RackMode mode)
     : mode_(mode), length_limit_(length_limit), rack_length_(static_cast<int>(rack.size())) {
   for (char ch : rack)
     if (ch == kBlank) ++blanks_;
-  if (mode_ != kAllLetters) {
+  if (mode_ != RackMode::kAllLetters) {
     for (char ch : rack)
       if (ch != kBlank) ++counts_[Slot(ch)];
     return;
@@ -32,12 +25,12 @@ RackTest::RackTest(std::string_view rack, int length_limit, int mode)
 
 bool RackTest::Fits(std::string_view word) {
   switch (mode_) {
-    case kAllLetters:
+    case RackMode::kAllLetters:
       return FitsAllLetters(word);
-    case kOutOfRack:
-    case kAtLeastLimit:
-    case kAtMostLimit:
-    case kExactlyLimit:
+    case RackMode::kOutOfRack:
+    case RackMode::kAtLeastLimit:
+    case RackMode::kAtMostLimit:
+    case RackMode::kExactlyLimit:
       return PassesLengthRule(word) && FitsOutOfRack(word);
     default:
       return false;
@@ -49,11 +42,11 @@ bool RackTest::PassesLengthRule(std::string_view word) const {
   // Every letter takes a tile, so a word longer than the rack never fits.
   if (length > rack_length_) return false;
   switch (mode_) {
-    case kAtLeastLimit:
+    case RackMode::kAtLeastLimit:
       return length >= length_limit_;
-    case kAtMostLimit:
+    case RackMode::kAtMostLimit:
       return length <= length_limit_;
-    case kExactlyLimit:
+    case RackMode::kExactlyLimit:
       return length == length_limit_;
     default:
       return true;
@@ -88,20 +81,20 @@ bool RackTest::FitsAllLetters(std::string_view word) {
 
 std::string RackTest::Listed(std::string_view word) {
   std::string listed(word);
-  if (mode_ == kAllLetters) return listed;
+  if (mode_ == RackMode::kAllLetters) return listed;
   for (char& ch : listed)
-    if (--counts_[Slot(ch)] < 0) ch = LowerCase(ch);
+    if (--counts_[Slot(ch)] < 0) ch = LowerChar(ch);
   for (char ch : word) ++counts_[Slot(ch)];
   return listed;
 }
 
-bool WordFitsRack(std::string_view word, std::string_view rack, int length_limit, int mode) {
+bool WordFitsRack(std::string_view word, std::string_view rack, int length_limit, RackMode mode) {
   RackTest test(rack, length_limit, mode);
   return test.Fits(word);
 }
 
 std::vector<std::string> CollectRackWords(std::string_view dictionary_text, std::string_view rack,
-                                          int length_limit, int mode, EventPump* pump) {
+                                          int length_limit, RackMode mode, EventPump* pump) {
   RackTest test(rack, length_limit, mode);
   std::vector<std::string> found;
   WalkTokens(
@@ -118,12 +111,13 @@ std::string RackFoundText(size_t count) {
 }
 
 std::optional<RackSearchResult> RackSearch(std::string_view dictionary_text, std::string_view rack,
-                                           int mode, EventPump* pump) {
+                                           RackMode mode, EventPump* pump) {
   if (Trimmed(rack).empty()) return std::nullopt;
   const std::vector<std::string> words =
       CollectRackWords(dictionary_text, rack, kRackLengthLimit, mode, pump);
   RackSearchResult result;
-  result.rows = WordRows(words, BoardModel{}, 0, 0, kNoPosition, static_cast<int>(rack.size()));
+  result.rows =
+      WordRows(words, BoardModel{}, Cell{}, Direction::kNoPosition, static_cast<int>(rack.size()));
   result.status = RackFoundText(words.size());
   return result;
 }

@@ -15,7 +15,7 @@
 namespace gw {
 
 // What the rack test asks of a word. The window offers the first two.
-enum RackMode : int {
+enum class RackMode : int {
   kOutOfRack = 0,     // made of the rack's tiles
   kAllLetters = 1,    // holds every letter of the rack, as often as the rack does
   kAtLeastLimit = 2,  // as kOutOfRack, and at least length-limit long
@@ -43,7 +43,7 @@ inline constexpr char kBlank = '#';
 // The test keeps working counts between calls: one object serves one search at a time.
 class RackTest {
  public:
-  RackTest(std::string_view rack, int length_limit, int mode);
+  RackTest(std::string_view rack, int length_limit, RackMode mode);
 
   // Whether the word passes. Any mode other than 0-4 passes nothing.
   bool Fits(std::string_view word);
@@ -59,7 +59,7 @@ class RackTest {
   bool FitsOutOfRack(std::string_view word);
   bool FitsAllLetters(std::string_view word);
 
-  int mode_;
+  RackMode mode_;
   int length_limit_;
   int rack_length_;
   int blanks_ = 0;
@@ -71,13 +71,14 @@ class RackTest {
 };
 
 // Whether word passes the rack test of the given mode (see RackTest).
-bool WordFitsRack(std::string_view word, std::string_view rack, int length_limit, int mode);
+bool WordFitsRack(std::string_view word, std::string_view rack, int length_limit, RackMode mode);
 
 // Every word of the dictionary walk over dictionary_text that passes the rack
 // test, in dictionary order, as RackTest::Listed writes it. The pump gets a turn
 // about every 10 ms; when it asks to stop, the words found so far come back.
 std::vector<std::string> CollectRackWords(std::string_view dictionary_text, std::string_view rack,
-                                          int length_limit, int mode, EventPump* pump = nullptr);
+                                          int length_limit, RackMode mode,
+                                          EventPump* pump = nullptr);
 
 // The status text of a finished rack search: "Found: N words...".
 std::string RackFoundText(size_t count);
@@ -93,6 +94,6 @@ struct RackSearchResult {
 // (blanks and spaces counted), and the count text. Empty optional when the rack
 // holds nothing but spaces and control characters: the command then does nothing.
 std::optional<RackSearchResult> RackSearch(std::string_view dictionary_text, std::string_view rack,
-                                           int mode, EventPump* pump = nullptr);
+                                           RackMode mode, EventPump* pump = nullptr);
 
 }  // namespace gw

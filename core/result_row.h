@@ -2,9 +2,11 @@
 // One row of the results list, as every search produces it.
 #include <string>
 
+#include "core/direction.h"
+
 namespace gw {
 
-enum RowImage : int {
+enum class RowImage : int {
   kSortDown = 0,    // header arrow for sort state 0
   kSortUp = 1,      // header arrow for sort state 1
   kWholeRack = 2,   // a rack-search word as long as the whole rack text
@@ -13,11 +15,21 @@ enum RowImage : int {
   kDownWord = 5,    // attached inspection, a word down
 };
 
+// The image of an attached-inspection row: kAcrossWord across, kDownWord otherwise.
+constexpr RowImage WordImage(Direction direction) {
+  return direction == Direction::kAcross ? RowImage::kAcrossWord : RowImage::kDownWord;
+}
+
+// The image's number, as the list's image strip and the command line count them.
+constexpr int ImageIndex(RowImage image) {
+  return static_cast<int>(image);
+}
+
 struct ResultRow {
   std::string word;  // the caption
   int points = 0;
   int length = 0;
-  int image = kWord;
+  RowImage image = RowImage::kWord;
   bool operator==(const ResultRow&) const = default;
 };
 

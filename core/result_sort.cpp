@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "core/text_scan.h"
+
 namespace gw {
 namespace {
 int UpperCode(char c) {
-  const auto code = static_cast<unsigned char>(c);
-  return code >= 'a' && code <= 'z' ? code - 32 : code;
+  return static_cast<unsigned char>(UpperChar(c));
 }
 
 int Sign(int value) {
@@ -23,23 +24,23 @@ int CompareCaptions(std::string_view a, std::string_view b) {
   return static_cast<int>(a.size()) - static_cast<int>(b.size());
 }
 
-int CompareRows(const ResultRow& a, const ResultRow& b, int column, int state) {
+int CompareRows(const ResultRow& a, const ResultRow& b, SortColumn column, int state) {
   int ascending = 0;
-  if (column == kWordColumn) {
+  if (column == SortColumn::kWord) {
     ascending = Sign(CompareCaptions(a.word, b.word));
   } else {
-    const int x = column == kPointsColumn ? a.points : a.length;
-    const int y = column == kPointsColumn ? b.points : b.length;
+    const int x = column == SortColumn::kPoints ? a.points : a.length;
+    const int y = column == SortColumn::kPoints ? b.points : b.length;
     ascending = (x > y) - (x < y);
   }
-  return state == 0 ? ascending : -ascending;
+  return state == kAscending ? ascending : -ascending;
 }
 
 bool IsSortable(const std::vector<ResultRow>& rows) {
-  return !rows.empty() && rows.front().image < kAcrossWord;
+  return !rows.empty() && rows.front().image < RowImage::kAcrossWord;
 }
 
-void SortRows(std::vector<ResultRow>& rows, int column, int state) {
+void SortRows(std::vector<ResultRow>& rows, SortColumn column, int state) {
   if (!IsSortable(rows)) return;
   std::stable_sort(rows.begin(), rows.end(), [&](const ResultRow& a, const ResultRow& b) {
     return CompareRows(a, b, column, state) < 0;

@@ -8,10 +8,6 @@ namespace {
 constexpr std::array<int, 26> kLetterValues = {1, 3, 3, 2,  1, 4, 2, 4, 1, 8, 5, 1, 3,
                                                1, 1, 3, 10, 1, 1, 1, 1, 4, 4, 8, 4, 10};
 
-bool OnBoard(int column, int row) {
-  return column >= 0 && column < kBoardSize && row >= 0 && row < kBoardSize;
-}
-
 }  // namespace
 
 int LetterValue(char ch) {
@@ -19,27 +15,26 @@ int LetterValue(char ch) {
   return kLetterValues[static_cast<size_t>(ch - 'A')];
 }
 
-int ScoreWord(const BoardModel& board, int start_row, int start_column, std::string_view word,
-              int direction) {
-  if (direction == kNoPosition) {
+int ScoreWord(const BoardModel& board, Cell start, std::string_view word, Direction direction) {
+  if (direction == Direction::kNoPosition) {
     int sum = 0;
     for (char ch : word) sum += LetterValue(ch);
     return sum;
   }
-  if (direction != kAcross && direction != kDown) return 0;
+  if (direction != Direction::kAcross && direction != Direction::kDown) return 0;
   int sum = 0;
   int word_multiplier = 1;
   for (size_t i = 0; i < word.size(); ++i) {
     const int step = static_cast<int>(i);
-    const int column = direction == kAcross ? start_column + step : start_column;
-    const int row = direction == kDown ? start_row + step : start_row;
+    const Cell cell = direction == Direction::kAcross ? Cell{start.column + step, start.row}
+                                                      : Cell{start.column, start.row + step};
     const int value = LetterValue(word[i]);
     // A premium counts only where the word puts a new tile.
-    if (!OnBoard(column, row) || !board.IsEmpty(column, row)) {
+    if (!OnBoard(cell) || !board.IsEmpty(cell)) {
       sum += value;
       continue;
     }
-    switch (SquareAt(column, row)) {
+    switch (SquareAt(cell.column, cell.row)) {
       case SquareType::kDoubleLetter:
         sum += 2 * value;
         break;

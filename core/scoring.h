@@ -3,24 +3,19 @@
 #include <string_view>
 
 #include "core/board_model.h"
+#include "core/cell.h"
+#include "core/direction.h"
 
 namespace gw {
-
-enum Direction : int {
-  kAcross = 0,      // along one row, columns increasing
-  kDown = 1,        // along one column, rows increasing
-  kNoPosition = 2,  // letter values alone
-};
 
 // The tile value of an upper-case letter A-Z; 0 for anything else, so a letter
 // that a blank supplies (written in lower case) scores nothing.
 int LetterValue(char ch);
 
-// The word's score laid from (start_column, start_row) in direction: letter
+// The word's score laid from start in direction: letter
 // values, with letter and word premiums only on squares whose cell is empty. 0
 // for an empty word or an unknown direction. Letters past the board's edge count
 // at face value with no premium.
-int ScoreWord(const BoardModel& board, int start_row, int start_column, std::string_view word,
-              int direction);
+int ScoreWord(const BoardModel& board, Cell start, std::string_view word, Direction direction);
 
 }  // namespace gw

@@ -304,8 +304,7 @@ int WildFind(std::string_view text, std::string_view pattern, int& cursor) {
 
 std::string UpperCase(std::string_view text) {
   std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  for (char& c : out) c = UpperChar(c);
   return out;
 }
 

@@ -111,6 +111,14 @@ bool WildMatch(std::string_view text, std::string_view pattern, bool ignore_case
 // A negative cursor searches from its absolute value with case ignored.
 int WildFind(std::string_view text, std::string_view pattern, int& cursor);
 
+// The one home of letter case: a-z to A-Z and back, every other character as it is.
+constexpr char UpperChar(char ch) {
+  return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - ('a' - 'A')) : ch;
+}
+constexpr char LowerChar(char ch) {
+  return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch + ('a' - 'A')) : ch;
+}
+
 // Turns a-z into A-Z and leaves every other character as it is.
 std::string UpperCase(std::string_view text);
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/board_model.h"
+#include "core/cell.h"
+#include "core/direction.h"
 #include "core/result_row.h"
 
 namespace gw {
@@ -12,7 +14,6 @@ namespace gw {
 // length and image from the untrimmed word (image 2 when its length equals
 // whole_rack_length, else 3).
 std::vector<ResultRow> WordRows(const std::vector<std::string>& words, const BoardModel& board,
-                                int start_row, int start_column, int direction,
-                                int whole_rack_length);
+                                Cell start, Direction direction, int whole_rack_length);
 
 }  // namespace gw

@@ -32,7 +32,7 @@ int Cell(gw::fuzz::Input& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   gw::fuzz::Input in(data, size);
-  const int mode = static_cast<int>(static_cast<unsigned>(in.SmallInt() + 4) % 5);
+  const auto mode = static_cast<gw::RackMode>(static_cast<unsigned>(in.SmallInt() + 4) % 5);
   gw::Selection selection{Cell(in), Cell(in), Cell(in), Cell(in)};
   if (selection.left > selection.right) std::swap(selection.left, selection.right);
   if (selection.top > selection.bottom) std::swap(selection.top, selection.bottom);
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
                                         : gw::InspectAttached(text, board, request);
     Check(!run.stopped && !run.statuses.empty());
     for (const gw::ResultRow& row : run.rows) {
-      if (i == 2 && row.image != gw::kAcrossWord + request.direction) continue;  // cross-word rows
+      if (i == 2 && row.image != gw::WordImage(request.direction)) continue;  // cross-word rows
       std::string word = gw::UpperCase(row.word);
       Check(word.size() == request.pattern.size());
       Check(gw::WordFitsPattern(word, gw::Trimmed(request.rack), request.pattern));

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "app/main_window_ui.h"
 #include "app_test_support.h"
 
 namespace gw::app {
@@ -110,14 +111,14 @@ TEST(AboutBox, OpensCentredOnTheScreen) {
 TEST_F(MainWindowTest, AboutShowsTheProgramsDialogModally) {
   TAboutBox box;
   form->AboutBox = &box;
-  form->About1->trigger();
+  form->Ui().About1->trigger();
   ASSERT_EQ(services.modal_dialogs.size(), 1u);
   EXPECT_EQ(services.modal_dialogs[0], &box);
   EXPECT_TRUE(services.messages.empty());
   form->AboutBox = nullptr;
 
   // A window started on its own shows a dialog of its own.
-  form->About1->trigger();
+  form->Ui().About1->trigger();
   EXPECT_EQ(services.modal_dialogs.size(), 2u);
   EXPECT_TRUE(services.messages.empty());
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "app/main_window_ui.h"
 #include "fake_ui_services.h"
 
 // Shows a QString as its text when a test fails.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/credits_stage.h"
+#include "app/main_window_ui.h"
 #include "app_test_support.h"
 
 namespace gw::app {
@@ -114,7 +115,8 @@ TEST_F(CreditsTest, AWholeRunShowsThePictureThenLeavesAnEmptyBoard) {
   EXPECT_EQ(form->StatusText(TForm1::kProgressPanel), "File|New = Stop Credits");
   EXPECT_TRUE(form->CreditsRunning);
   EXPECT_EQ(form->BoardSelection(), (Selection{0, 0, 0, 0}));
-  for (QAction* item : {form->NormalInspect1, form->Fuzzylogic1, form->Inspectattached1})
+  for (QAction* item :
+       {form->Ui().NormalInspect1, form->Ui().Fuzzylogic1, form->Ui().Inspectattached1})
     EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
   // Dice seeded from the clock for each phase; every placement waits 24 ms without
   // events, every erasing draw lets events run for 3 ms.
@@ -135,7 +137,7 @@ TEST_F(CreditsTest, FileNewStopsTheCreditsInEitherPhase) {
     clock->on_seed = [&](int seed) {
       if (seed == c.seed)
         SoonAfter([&] {
-          form->New1->trigger();
+          form->Ui().New1->trigger();
           sleeps_at_new = clock->sleeps;
         });
     };

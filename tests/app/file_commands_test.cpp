@@ -68,23 +68,23 @@ class FileCommandsTest : public MainWindowTest {
 
 TEST_F(FileCommandsTest, NewEmptiesTheBoardAndForgetsTheFileOnly) {
   StartFromEarlierBoard();
-  form->edRack->setText("AB#");
-  form->edFindWord->setText("CAT");
-  form->lblFindResult->setText("Word found!");
-  form->AddWordResults({ResultRow{"CAT", 5, 3, kWord}});
+  form->Ui().edRack->setText("AB#");
+  form->Ui().edFindWord->setText("CAT");
+  form->Ui().lblFindResult->setText("Word found!");
+  form->AddWordResults({ResultRow{"CAT", 5, 3, RowImage::kWord}});
   form->SetBoardSelection({2, 3, 4, 3});
   form->CreditsRunning = true;
 
-  form->New1->trigger();
+  form->Ui().New1->trigger();
 
   EXPECT_EQ(form->BoardCells().Board(), BoardModel{});
   EXPECT_TRUE(form->FileName.isEmpty());
   EXPECT_EQ(form->windowTitle(), "Gridwright [untitled]");
   EXPECT_FALSE(form->CreditsRunning);
-  EXPECT_EQ(form->edRack->text(), "AB#");
-  EXPECT_EQ(form->edFindWord->text(), "CAT");
-  EXPECT_EQ(form->lblFindResult->text(), "Word found!");
-  EXPECT_EQ(form->ResultItems->rowCount(), 1);
+  EXPECT_EQ(form->Ui().edRack->text(), "AB#");
+  EXPECT_EQ(form->Ui().edFindWord->text(), "CAT");
+  EXPECT_EQ(form->Ui().lblFindResult->text(), "Word found!");
+  EXPECT_EQ(form->Ui().ResultItems->rowCount(), 1);
   EXPECT_EQ(form->BoardSelection(), (Selection{2, 3, 4, 3}));
   EXPECT_TRUE(services.messages.empty());
 }
@@ -95,7 +95,7 @@ TEST_F(FileCommandsTest, OpenReadsTheWholeBoardAndNamesTheFile) {
   folder.Write("cat.gam", bytes);
   const QString path = Choose("cat.gam");
 
-  form->Open1->trigger();
+  form->Ui().Open1->trigger();
 
   EXPECT_TRUE(services.messages.empty());
   EXPECT_EQ(form->BoardCells().Board(), *ParseBoardFile(bytes, "cat.gam").board);
@@ -109,10 +109,10 @@ TEST_F(FileCommandsTest, OpenReadsTheWholeBoardAndNamesTheFile) {
 TEST_F(FileCommandsTest, FileDialogsStartInTheProgramFolderAndOfferTheLastName) {
   folder.Write("a.gam", kEmptyBoardFile);
   const QString opened = Choose("a.gam");
-  form->Open1->trigger();
-  form->Open1->trigger();  // cancelled
+  form->Ui().Open1->trigger();
+  form->Ui().Open1->trigger();  // cancelled
   const QString saved = Choose("b.gam");
-  form->SaveAs1->trigger();
+  form->Ui().SaveAs1->trigger();
 
   ASSERT_EQ(services.file_requests.size(), 3u);
   for (const FileDialogRequest& request : services.file_requests) {
@@ -129,8 +129,8 @@ TEST_F(FileCommandsTest, FileDialogsStartInTheProgramFolderAndOfferTheLastName) 
 
 TEST_F(FileCommandsTest, CancelledDialogsChangeNothing) {
   StartFromEarlierBoard();
-  form->Open1->trigger();
-  form->SaveAs1->trigger();
+  form->Ui().Open1->trigger();
+  form->Ui().SaveAs1->trigger();
   EXPECT_EQ(services.file_requests.size(), 2u);
   ExpectEarlierBoardKept();
   EXPECT_TRUE(services.messages.empty());
@@ -161,7 +161,7 @@ TEST_F(FileCommandsTest, AFileThatIsNoBoardChangesNothingAndSaysWhy) {
     StartFromEarlierBoard();
     services.messages.clear();
     const QString path = Choose(c.name);
-    form->Open1->trigger();
+    form->Ui().Open1->trigger();
     EXPECT_EQ(services.messages, std::vector<ShownMessage>{Error(path + c.error)});
     ExpectEarlierBoardKept();
   }
@@ -170,7 +170,7 @@ TEST_F(FileCommandsTest, AFileThatIsNoBoardChangesNothingAndSaysWhy) {
     StartFromEarlierBoard();
     services.messages.clear();
     const QString path = Choose(name);
-    form->Open1->trigger();
+    form->Ui().Open1->trigger();
     EXPECT_EQ(services.messages,
               std::vector<ShownMessage>{Error("Cannot open file " + path + ".")});
     ExpectEarlierBoardKept();
@@ -181,7 +181,7 @@ TEST_F(FileCommandsTest, VeryLongLinesOpenWhole) {
   const std::string cell(10000, 'B');
   folder.Write("long.gam", Repeat(cell + "," + cell + "\r\n", 15));
   Choose("long.gam");
-  form->Open1->trigger();
+  form->Ui().Open1->trigger();
   EXPECT_TRUE(services.messages.empty());
   EXPECT_EQ(form->BoardCells().Cell(1, 14), cell);
   EXPECT_EQ(form->FileName, PathOf("long.gam"));
@@ -204,12 +204,12 @@ TEST_F(FileCommandsTest, SaveAsWritesTheBoardFileAndThenNamesIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    form->New1->trigger();
+    form->Ui().New1->trigger();
     for (const auto& [column, text] : c.row_7) form->BoardCells().SetCell(column, 7, text);
     // Save As replaces the whole of an existing file.
     folder.Write(std::string(c.name) + ".gam", Repeat("OLD CONTENT\r\n", 40));
     const QString path = Choose(std::string(c.name) + ".gam");
-    form->SaveAs1->trigger();
+    form->Ui().SaveAs1->trigger();
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(ReadBytes(path), c.bytes);
     EXPECT_EQ(form->FileName, path);
@@ -224,7 +224,7 @@ TEST_F(FileCommandsTest, ASaveAsThatCannotCreateTheFileKeepsTheOldName) {
     StartFromEarlierBoard();
     services.messages.clear();
     const QString path = Choose(name);
-    form->SaveAs1->trigger();
+    form->Ui().SaveAs1->trigger();
     EXPECT_EQ(services.messages,
               std::vector<ShownMessage>{Error("Cannot create file " + path + ".")});
     ExpectEarlierBoardKept();
@@ -261,8 +261,8 @@ TEST_F(FileCommandsTest, AFailedWriteLeavesTheOldFileAsItWas) {
   const QString other = Choose("other.gam");
   {
     const FileSizeLimit full_disk(100);  // a board file takes at least 240 bytes
-    form->Save1->trigger();              // to the current file
-    form->SaveAs1->trigger();            // to a new one
+    form->Ui().Save1->trigger();         // to the current file
+    form->Ui().SaveAs1->trigger();       // to a new one
   }
   EXPECT_EQ(services.messages, (std::vector<ShownMessage>{Error("Stream write error."),
                                                           Error("Stream write error.")}));
@@ -276,10 +276,10 @@ TEST_F(FileCommandsTest, AFailedWriteLeavesTheOldFileAsItWas) {
 TEST_F(FileCommandsTest, SaveWritesTheCurrentFileWithoutAsking) {
   folder.Write("game.gam", kEmptyBoardFile);
   const QString path = Choose("game.gam");
-  form->Open1->trigger();
+  form->Ui().Open1->trigger();
   form->BoardCells().SetCell(14, 0, "Q");
 
-  form->Save1->trigger();
+  form->Ui().Save1->trigger();
 
   EXPECT_EQ(services.file_requests.size(), 1u);  // only the Open dialog
   EXPECT_TRUE(services.messages.empty());
@@ -291,13 +291,13 @@ TEST_F(FileCommandsTest, SaveWritesTheCurrentFileWithoutAsking) {
 }
 
 TEST_F(FileCommandsTest, SaveWithoutACurrentFileAsksForOne) {
-  form->Save1->trigger();  // cancelled
+  form->Ui().Save1->trigger();  // cancelled
   EXPECT_EQ(services.file_requests.size(), 1u);
   EXPECT_TRUE(form->FileName.isEmpty());
   EXPECT_EQ(form->windowTitle(), "Gridwright [untitled]");
 
   const QString path = Choose("new.gam");
-  form->Save1->trigger();
+  form->Ui().Save1->trigger();
   EXPECT_EQ(services.file_requests.size(), 2u);
   EXPECT_EQ(ReadBytes(path), kEmptyBoardFile);
   EXPECT_EQ(form->FileName, path);

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/help_window.h"
+#include "app/main_window_ui.h"
 #include "app/qt_ui_services.h"
 #include "app_test_support.h"
 
@@ -100,14 +101,14 @@ class HelpCommandTest : public MainWindowTest {
 };
 
 TEST_F(HelpCommandTest, IndexAsksForTheFirstTopicOfTheFileBesideTheProgram) {
-  form->Index1->trigger();
+  form->Ui().Index1->trigger();
   EXPECT_EQ(services.help_requests, std::vector<QString>{form->AppDir + "GRIDWRIGHT.HLP#ID_0003"});
   EXPECT_TRUE(services.messages.empty());
 }
 
 TEST_F(HelpCommandTest, IndexWarnsWhenTheHelpCannotBeShown) {
   services.help_answer = false;
-  form->Index1->trigger();
+  form->Ui().Index1->trigger();
   EXPECT_EQ(
       services.messages,
       (std::vector<ShownMessage>{{"Gridwright", "Help file not found!", MessageIcon::kWarning}}));

@@ -38,7 +38,7 @@ class ImportCommandsTest : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    commands = {{"Y", form->PastefromYd1}, {"N", form->PasteSpecial1}};
+    commands = {{"Y", form->Ui().PastefromYd1}, {"N", form->Ui().PasteSpecial1}};
   }
   void StartFromEarlierBoard() {
     form->BoardCells().SetCell(6, 7, "C");
@@ -108,7 +108,7 @@ TEST_F(ImportCommandsTest, AnEmptyClipboardOnlySaysSo) {
 TEST_F(ImportCommandsTest, APageWithoutATilesTableOnlyBeepsAfterEmptyingTheBoard) {
   StartFromEarlierBoard();
   services.clipboard = "<html><table><tr><td>Lobby</td></tr></table>just text</html>";
-  form->PasteSpecial1->trigger();
+  form->Ui().PasteSpecial1->trigger();
   EXPECT_EQ(services.beeps, 1);
   EXPECT_TRUE(services.messages.empty());
   EXPECT_EQ(form->BoardCells().Board(), BoardModel{});
@@ -119,7 +119,7 @@ TEST_F(ImportCommandsTest, ThePageIsReadAsEightBitText) {
   // Latin-1 letters keep their byte; anything beyond becomes "?".
   services.clipboard = PageOfPictures({QString::fromUtf8("/tiles/\u00e9.gif"),
                                        QString::fromUtf8("/tiles/\u03a9.gif"), "/tiles/q.gif"});
-  form->PastefromYd1->trigger();
+  form->Ui().PastefromYd1->trigger();
   EXPECT_EQ(services.messages,
             (std::vector<ShownMessage>{{"Gridwright",
                                         "Board was succesfully imported. Go get them, Tiger!",

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "app/main_window.h"
+#include "app/main_window_ui.h"
 #include "app_test_support.h"
 
 namespace gw::app {
@@ -47,8 +48,8 @@ class LongSearchTest : public ::testing::Test {
   // Arranges for the first pass of events to record the window and press F6.
   MidRun& RecordMidRun() {
     QTimer::singleShot(0, form.get(), [this] {
-      mid_run = {true, form->Button1->isEnabled(), form->NormalInspect1->isEnabled(),
-                 form->Seiko->isActive(), form->BlinkText};
+      mid_run = {true, form->Ui().Button1->isEnabled(), form->Ui().NormalInspect1->isEnabled(),
+                 form->Ui().Seiko->isActive(), form->BlinkText};
       QTest::keyClick(form.get(), Qt::Key_F6);
     });
     return mid_run;
@@ -61,10 +62,10 @@ class LongSearchTest : public ::testing::Test {
 };
 
 TEST_F(LongSearchTest, GoKeepsOnlyItsOwnButtonDisabled) {
-  form->edRack->setText("Q");
-  form->rdgFindOptions->SetItemIndex(1);
+  form->Ui().edRack->setText("Q");
+  form->Ui().rdgFindOptions->SetItemIndex(1);
   const MidRun& seen = RecordMidRun();
-  form->Button1->click();
+  form->Ui().Button1->click();
   ASSERT_TRUE(seen.ran);
   EXPECT_FALSE(seen.go_enabled);
   EXPECT_TRUE(seen.inspect_enabled);
@@ -73,22 +74,22 @@ TEST_F(LongSearchTest, GoKeepsOnlyItsOwnButtonDisabled) {
   // The menu shortcut pressed meanwhile did its work.
   EXPECT_EQ(form->StatusText(TForm1::kModePanel), "INSPECT");
   EXPECT_EQ(form->StatusText(TForm1::kProgressPanel), "Found: 1 words...");
-  EXPECT_TRUE(form->Button1->isEnabled());
+  EXPECT_TRUE(form->Ui().Button1->isEnabled());
 }
 
 TEST_F(LongSearchTest, AnInspectionKeepsTheInspectItemsDisabled) {
   form->BoardCells().SetCell(1, 7, "A");
   form->SetBoardSelection({0, 7, 6, 7});
-  form->edRack->setText("ABCDEF");
+  form->Ui().edRack->setText("ABCDEF");
   const MidRun& seen = RecordMidRun();
-  form->NormalInspect1->trigger();
+  form->Ui().NormalInspect1->trigger();
   ASSERT_TRUE(seen.ran);
   EXPECT_TRUE(seen.go_enabled);
   EXPECT_FALSE(seen.inspect_enabled);
   EXPECT_TRUE(seen.blinking);
   EXPECT_EQ(seen.blink_text, "Inspecting...");
   EXPECT_EQ(form->StatusText(TForm1::kModePanel), "INSPECT");
-  EXPECT_TRUE(form->NormalInspect1->isEnabled());
+  EXPECT_TRUE(form->Ui().NormalInspect1->isEnabled());
 }
 
 }  // namespace

@@ -16,51 +16,53 @@ TEST_F(MainWindowTest, ControlsSitAtTheirDesignedPlaces) {
     QWidget* control;
     QRect geometry;
   } cases[] = {
-      {form->edRack, {10, 32, 134, 22}},        {form->Button1, {160, 30, 55, 25}},
-      {form->rdgFindOptions, {2, 61, 217, 65}}, {form->GroupBox1, {0, 0, 213, 122}},
-      {form->edFindWord, {48, 16, 105, 22}},    {form->Button2, {160, 14, 49, 25}},
-      {form->lblFindResult, {8, 52, 201, 13}},
+      {form->Ui().edRack, {10, 32, 134, 22}},        {form->Ui().Button1, {160, 30, 55, 25}},
+      {form->Ui().rdgFindOptions, {2, 61, 217, 65}}, {form->Ui().GroupBox1, {0, 0, 213, 122}},
+      {form->Ui().edFindWord, {48, 16, 105, 22}},    {form->Ui().Button2, {160, 14, 49, 25}},
+      {form->Ui().lblFindResult, {8, 52, 201, 13}},
   };
   for (const auto& c : cases) EXPECT_EQ(c.control->geometry(), c.geometry) << c.control;
-  EXPECT_EQ(form->Label1->pos(), QPoint(10, 16));
-  EXPECT_EQ(form->Label2->pos(), QPoint(10, 19));
+  EXPECT_EQ(form->Ui().Label1->pos(), QPoint(10, 16));
+  EXPECT_EQ(form->Ui().Label2->pos(), QPoint(10, 19));
 
-  EXPECT_EQ(form->Panel1->width(), 225);
-  EXPECT_EQ(form->Panel3->height(), 167);
-  EXPECT_EQ(form->Panel4->width(), 324);
-  EXPECT_EQ(form->StatusBar1->height(), 19);
-  EXPECT_EQ(form->StatusBar1->Panel(0)->width(), 80);
-  EXPECT_EQ(form->StatusBar1->Panel(1)->width(), 80);
-  EXPECT_EQ(form->StatusBar1->Panel(2)->width(), 275);
-  EXPECT_GE(form->StatusBar1->Panel(3)->width(), 50);
-  EXPECT_EQ(form->StatusBar1->Panel(3)->geometry().right(), form->StatusBar1->width() - 1);
+  EXPECT_EQ(form->Ui().Panel1->width(), 225);
+  EXPECT_EQ(form->Ui().Panel3->height(), 167);
+  EXPECT_EQ(form->Ui().Panel4->width(), 324);
+  EXPECT_EQ(form->Ui().StatusBar1->height(), 19);
+  EXPECT_EQ(form->Ui().StatusBar1->Panel(0)->width(), 80);
+  EXPECT_EQ(form->Ui().StatusBar1->Panel(1)->width(), 80);
+  EXPECT_EQ(form->Ui().StatusBar1->Panel(2)->width(), 275);
+  EXPECT_GE(form->Ui().StatusBar1->Panel(3)->width(), 50);
+  EXPECT_EQ(form->Ui().StatusBar1->Panel(3)->geometry().right(),
+            form->Ui().StatusBar1->width() - 1);
 }
 
 TEST_F(MainWindowTest, CaptionsFontAndColumns) {
-  EXPECT_EQ(form->Label1->text(), "Rack letters:");
-  EXPECT_EQ(form->Button1->text(), "&Go");
-  EXPECT_EQ(form->Label2->text(), "Word:");
-  EXPECT_EQ(form->Button2->text(), "&Find");
-  EXPECT_EQ(form->rdgFindOptions->Item(0)->text(), "Find words &out of letters of rack");
-  EXPECT_EQ(form->rdgFindOptions->Item(1)->text(), "Find words with &all letters of rack");
-  EXPECT_EQ(form->PageControl1->tabText(0), "&Results");
-  EXPECT_EQ(form->PageControl1->tabText(1), "&Dictionary:");
+  EXPECT_EQ(form->Ui().Label1->text(), "Rack letters:");
+  EXPECT_EQ(form->Ui().Button1->text(), "&Go");
+  EXPECT_EQ(form->Ui().Label2->text(), "Word:");
+  EXPECT_EQ(form->Ui().Button2->text(), "&Find");
+  EXPECT_EQ(form->Ui().rdgFindOptions->Item(0)->text(), "Find words &out of letters of rack");
+  EXPECT_EQ(form->Ui().rdgFindOptions->Item(1)->text(), "Find words with &all letters of rack");
+  EXPECT_EQ(form->Ui().PageControl1->tabText(0), "&Results");
+  EXPECT_EQ(form->Ui().PageControl1->tabText(1), "&Dictionary:");
   EXPECT_EQ(form->font().family(), "Arial");
   EXPECT_EQ(form->font().pixelSize(), 11);
-  EXPECT_TRUE(form->Board->font().bold());
+  EXPECT_TRUE(form->Ui().Board->font().bold());
   EXPECT_FALSE(form->windowIcon().isNull());
 
-  const QHeaderView& header = *form->ResultView->header();
+  const QHeaderView& header = *form->Ui().ResultView->header();
   const char* titles[] = {"Word", "Points", "Length"};
   const int widths[] = {75, 65, 65};
   for (int column = 0; column < 3; ++column) {
-    EXPECT_EQ(form->ResultItems->headerData(column, Qt::Horizontal).toString(), titles[column]);
+    EXPECT_EQ(form->Ui().ResultItems->headerData(column, Qt::Horizontal).toString(),
+              titles[column]);
     EXPECT_EQ(header.sectionSize(column), widths[column]);
   }
 }
 
 TEST_F(MainWindowTest, BoardCellsAreTwentyPixelsWithOneLineBetween) {
-  const BoardView& board = *form->Board;
+  const BoardView& board = *form->Ui().Board;
   EXPECT_EQ(board.model()->rowCount(), 15);
   EXPECT_EQ(board.model()->columnCount(), 15);
   const QRect first = board.visualRect(board.model()->index(0, 0));
@@ -73,25 +75,28 @@ TEST_F(MainWindowTest, BoardCellsAreTwentyPixelsWithOneLineBetween) {
 }
 
 TEST_F(MainWindowTest, TabVisitsThePagesThenTheRackThenTheBoard) {
-  Focus(form->PageControl1);
+  Focus(form->Ui().PageControl1);
   std::vector<QWidget*> visited{QApplication::focusWidget()};
   for (int i = 0; i < 5; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     visited.push_back(QApplication::focusWidget());
   }
-  const std::vector<QWidget*> expected{
-      form->PageControl1->tabBar(),  form->ResultView, form->edRack, form->Button1,
-      form->rdgFindOptions->Item(0), form->Board};
+  const std::vector<QWidget*> expected{form->Ui().PageControl1->tabBar(),
+                                       form->Ui().ResultView,
+                                       form->Ui().edRack,
+                                       form->Ui().Button1,
+                                       form->Ui().rdgFindOptions->Item(0),
+                                       form->Ui().Board};
   EXPECT_EQ(visited, expected);
 
-  form->PageControl1->setCurrentWidget(form->TabSheet4);
-  Focus(form->PageControl1);
+  form->Ui().PageControl1->setCurrentWidget(form->Ui().TabSheet4);
+  Focus(form->Ui().PageControl1);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), form->edFindWord);
+  EXPECT_EQ(QApplication::focusWidget(), form->Ui().edFindWord);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), form->Button2);
+  EXPECT_EQ(QApplication::focusWidget(), form->Ui().Button2);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), form->edRack);
+  EXPECT_EQ(QApplication::focusWidget(), form->Ui().edRack);
 }
 
 }  // namespace

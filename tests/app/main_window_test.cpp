@@ -8,6 +8,7 @@
 
 #include "app/board_painting.h"
 #include "app/error_display.h"
+#include "app/main_window_ui.h"
 #include "app_test_support.h"
 
 namespace gw::app {
@@ -25,23 +26,24 @@ QPoint CellCentre(const BoardView& board, int column, int row) {
 
 // The colour the board paints cell (column, row) with right now.
 QColor PaintedColour(const TForm1& form, int column, int row) {
-  return BoardCellColor(SquareAt(column, row), form.Board->IsSelected(column, row), form.SelColor);
+  return BoardCellColor(SquareAt(column, row), form.Ui().Board->IsSelected(column, row),
+                        form.SelColor);
 }
 
 TEST_F(MainWindowTest, StartsInEditModeWithEverythingEmpty) {
-  EXPECT_TRUE(form->EditMode1->isChecked());
-  EXPECT_TRUE(form->Board->Editing());
+  EXPECT_TRUE(form->Ui().EditMode1->isChecked());
+  EXPECT_TRUE(form->Ui().Board->Editing());
   EXPECT_EQ(form->StatusText(TForm1::kModePanel), "EDIT");
   for (int panel : {0, 2, 3}) EXPECT_TRUE(form->StatusText(panel).isEmpty()) << panel;
-  EXPECT_FALSE(form->Seiko->isActive());
-  EXPECT_EQ(form->Seiko->Tag, 0);
-  EXPECT_EQ(form->Seiko->interval(), 200);
-  EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet1);
-  EXPECT_EQ(form->rdgFindOptions->ItemIndex(), 0);
-  EXPECT_TRUE(form->edRack->text().isEmpty());
-  EXPECT_TRUE(form->edFindWord->text().isEmpty());
-  EXPECT_TRUE(form->lblFindResult->text().isEmpty());
-  EXPECT_EQ(form->ResultItems->rowCount(), 0);
+  EXPECT_FALSE(form->Ui().Seiko->isActive());
+  EXPECT_EQ(form->Ui().Seiko->Tag, 0);
+  EXPECT_EQ(form->Ui().Seiko->interval(), 200);
+  EXPECT_EQ(form->Ui().PageControl1->currentWidget(), form->Ui().TabSheet1);
+  EXPECT_EQ(form->Ui().rdgFindOptions->ItemIndex(), 0);
+  EXPECT_TRUE(form->Ui().edRack->text().isEmpty());
+  EXPECT_TRUE(form->Ui().edFindWord->text().isEmpty());
+  EXPECT_TRUE(form->Ui().lblFindResult->text().isEmpty());
+  EXPECT_EQ(form->Ui().ResultItems->rowCount(), 0);
   // The current cell is the whole selection and shows the system highlight.
   EXPECT_EQ(form->BoardSelection(), (Selection{0, 0, 0, 0}));
   EXPECT_EQ(PaintedColour(*form, 0, 0), form->palette().color(QPalette::Highlight));
@@ -54,8 +56,8 @@ TEST_F(MainWindowTest, F6SwitchesModesAndTheSelectionColour) {
 
   QTest::keyClick(form.get(), Qt::Key_F6);
   EXPECT_EQ(form->StatusText(TForm1::kModePanel), "INSPECT");
-  EXPECT_FALSE(form->EditMode1->isChecked());
-  EXPECT_FALSE(form->Board->Editing());
+  EXPECT_FALSE(form->Ui().EditMode1->isChecked());
+  EXPECT_FALSE(form->Ui().Board->Editing());
   EXPECT_EQ(form->SelColor, kRed);
   EXPECT_EQ(PaintedColour(*form, 3, 0), kRed);  // double letter, selected
   EXPECT_EQ(PaintedColour(*form, 5, 1), kRed);  // triple letter, selected
@@ -63,8 +65,8 @@ TEST_F(MainWindowTest, F6SwitchesModesAndTheSelectionColour) {
 
   QTest::keyClick(form.get(), Qt::Key_F6);
   EXPECT_EQ(form->StatusText(TForm1::kModePanel), "EDIT");
-  EXPECT_TRUE(form->EditMode1->isChecked());
-  EXPECT_TRUE(form->Board->Editing());
+  EXPECT_TRUE(form->Ui().EditMode1->isChecked());
+  EXPECT_TRUE(form->Ui().Board->Editing());
   EXPECT_EQ(form->SelColor, kBlue);
   EXPECT_NE(form->SelColor, highlight);
   // The selection survives the switch and now looks like a triple-letter square.
@@ -74,16 +76,16 @@ TEST_F(MainWindowTest, F6SwitchesModesAndTheSelectionColour) {
 }
 
 TEST_F(MainWindowTest, TheModeFollowsTheGridNotTheCheckMark) {
-  form->EditMode1->setChecked(false);  // out of step with the grid
+  form->Ui().EditMode1->setChecked(false);  // out of step with the grid
   form->EditMode1Click();
   EXPECT_EQ(form->StatusText(TForm1::kModePanel), "INSPECT");
-  EXPECT_FALSE(form->EditMode1->isChecked());
+  EXPECT_FALSE(form->Ui().EditMode1->isChecked());
 }
 
 TEST_F(MainWindowTest, RightClickOpensTheBoardMenuOnlyInInspectMode) {
-  QWidget* client = form->Board->viewport();
+  QWidget* client = form->Ui().Board->viewport();
   form->SetBoardSelection({2, 3, 4, 3});
-  const QPoint at = CellCentre(*form->Board, 8, 8);
+  const QPoint at = CellCentre(*form->Ui().Board, 8, 8);
 
   QTest::mouseClick(client, Qt::RightButton, {}, at);
   EXPECT_TRUE(services.popups.empty());
@@ -93,7 +95,7 @@ TEST_F(MainWindowTest, RightClickOpensTheBoardMenuOnlyInInspectMode) {
   form->SetBoardSelection({2, 3, 4, 3});
   QTest::mouseClick(client, Qt::RightButton, {}, at);
   ASSERT_EQ(services.popups.size(), 1u);
-  EXPECT_EQ(services.popups[0].menu, form->PopupMenu1);
+  EXPECT_EQ(services.popups[0].menu, form->Ui().PopupMenu1);
   EXPECT_EQ(services.popups[0].global_pos, client->mapToGlobal(at));
   EXPECT_EQ(form->BoardSelection(), (Selection{2, 3, 4, 3}));
 
@@ -108,74 +110,74 @@ TEST_F(MainWindowTest, TheMenusCarryTheirCaptionsAndShortcuts) {
     const char* caption;
     QKeySequence shortcut;
   } items[] = {
-      {form->New1, "&New", {}},
-      {form->Open1, "&Open...", {}},
-      {form->Save1, "&Save", {}},
-      {form->SaveAs1, "Save &As...", {}},
-      {form->Exit1, "E&xit", {}},
-      {form->Cut1, "Cu&t", QKeySequence("Ctrl+X")},
-      {form->Copy1, "&Copy", QKeySequence("Ctrl+C")},
-      {form->Paste1, "&Paste", QKeySequence("Ctrl+V")},
-      {form->PasteSpecial1, "Paste &from &N*th*s*...", {}},
-      {form->PastefromYd1, "Paste from &Y*d**...", {}},
-      {form->EditMode1, "&Edit Mode", QKeySequence("F6")},
-      {form->Index1, "&Index", {}},
-      {form->About1, "&About...", {}},
-      {form->NormalInspect1, "Inspect with &Rack", {}},
-      {form->Fuzzylogic1, "Inspect &Possibilities", {}},
-      {form->Inspectattached1, "Inspect &Attached", {}},
-      {form->Solve1, "&Solve in board", {}},
+      {form->Ui().New1, "&New", {}},
+      {form->Ui().Open1, "&Open...", {}},
+      {form->Ui().Save1, "&Save", {}},
+      {form->Ui().SaveAs1, "Save &As...", {}},
+      {form->Ui().Exit1, "E&xit", {}},
+      {form->Ui().Cut1, "Cu&t", QKeySequence("Ctrl+X")},
+      {form->Ui().Copy1, "&Copy", QKeySequence("Ctrl+C")},
+      {form->Ui().Paste1, "&Paste", QKeySequence("Ctrl+V")},
+      {form->Ui().PasteSpecial1, "Paste &from &N*th*s*...", {}},
+      {form->Ui().PastefromYd1, "Paste from &Y*d**...", {}},
+      {form->Ui().EditMode1, "&Edit Mode", QKeySequence("F6")},
+      {form->Ui().Index1, "&Index", {}},
+      {form->Ui().About1, "&About...", {}},
+      {form->Ui().NormalInspect1, "Inspect with &Rack", {}},
+      {form->Ui().Fuzzylogic1, "Inspect &Possibilities", {}},
+      {form->Ui().Inspectattached1, "Inspect &Attached", {}},
+      {form->Ui().Solve1, "&Solve in board", {}},
   };
   for (const auto& i : items) {
     EXPECT_EQ(i.item->text(), i.caption);
     EXPECT_EQ(i.item->shortcut(), i.shortcut) << i.caption;
   }
-  EXPECT_TRUE(form->N1->isSeparator());
-  EXPECT_TRUE(form->N2->isSeparator());
-  EXPECT_TRUE(form->N4->isSeparator());
-  EXPECT_EQ(form->File1->title(), "&File");
-  EXPECT_EQ(form->Edit1->title(), "&Edit");
-  EXPECT_EQ(form->Tools1->title(), "&Tools");
-  EXPECT_EQ(form->Help1->title(), "&Help");
+  EXPECT_TRUE(form->Ui().N1->isSeparator());
+  EXPECT_TRUE(form->Ui().N2->isSeparator());
+  EXPECT_TRUE(form->Ui().N4->isSeparator());
+  EXPECT_EQ(form->Ui().File1->title(), "&File");
+  EXPECT_EQ(form->Ui().Edit1->title(), "&Edit");
+  EXPECT_EQ(form->Ui().Tools1->title(), "&Tools");
+  EXPECT_EQ(form->Ui().Help1->title(), "&Help");
 }
 
 TEST_F(MainWindowTest, TheResultListOpensItsMenuAndSolveDoesNothing) {
-  emit form->ResultView->customContextMenuRequested(QPoint(5, 5));
+  emit form->Ui().ResultView->customContextMenuRequested(QPoint(5, 5));
   ASSERT_EQ(services.popups.size(), 1u);
-  EXPECT_EQ(services.popups[0].menu, form->popResult);
-  form->Solve1->trigger();
-  EXPECT_EQ(form->ResultItems->rowCount(), 0);
+  EXPECT_EQ(services.popups[0].menu, form->Ui().popResult);
+  form->Ui().Solve1->trigger();
+  EXPECT_EQ(form->Ui().ResultItems->rowCount(), 0);
   EXPECT_TRUE(services.messages.empty());
 }
 
 TEST_F(MainWindowTest, ClipboardCommandsWorkOnTheFocusedEditBox) {
-  Focus(form->edRack);
-  form->edRack->setText("QUIZ");
-  form->edRack->selectAll();
-  QTest::keyClick(form->edRack, Qt::Key_C, Qt::ControlModifier);
+  Focus(form->Ui().edRack);
+  form->Ui().edRack->setText("QUIZ");
+  form->Ui().edRack->selectAll();
+  QTest::keyClick(form->Ui().edRack, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(services.clipboard, "QUIZ");
-  EXPECT_EQ(form->edRack->text(), "QUIZ");
+  EXPECT_EQ(form->Ui().edRack->text(), "QUIZ");
 
-  form->edRack->setSelection(1, 2);
-  QTest::keyClick(form->edRack, Qt::Key_X, Qt::ControlModifier);
+  form->Ui().edRack->setSelection(1, 2);
+  QTest::keyClick(form->Ui().edRack, Qt::Key_X, Qt::ControlModifier);
   EXPECT_EQ(services.clipboard, "UI");
-  EXPECT_EQ(form->edRack->text(), "QZ");
+  EXPECT_EQ(form->Ui().edRack->text(), "QZ");
 
-  Focus(form->PageControl1);
-  form->PageControl1->setCurrentWidget(form->TabSheet4);
-  Focus(form->edFindWord);
-  form->edFindWord->setText("AB");
-  form->edFindWord->setCursorPosition(1);
-  QTest::keyClick(form->edFindWord, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(form->edFindWord->text(), "AUIB");
+  Focus(form->Ui().PageControl1);
+  form->Ui().PageControl1->setCurrentWidget(form->Ui().TabSheet4);
+  Focus(form->Ui().edFindWord);
+  form->Ui().edFindWord->setText("AB");
+  form->Ui().edFindWord->setCursorPosition(1);
+  QTest::keyClick(form->Ui().edFindWord, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(form->Ui().edFindWord->text(), "AUIB");
 }
 
 TEST_F(MainWindowTest, ClipboardCommandsLeaveOtherControlsAlone) {
   form->BoardCells().SetCell(0, 0, "Q");
   services.clipboard = "keep";
-  Focus(form->Board);
+  Focus(form->Ui().Board);
   for (Qt::Key key : {Qt::Key_X, Qt::Key_C, Qt::Key_V})
-    QTest::keyClick(form->Board, key, Qt::ControlModifier);
+    QTest::keyClick(form->Ui().Board, key, Qt::ControlModifier);
   form->Cut1Click();
   EXPECT_EQ(services.clipboard, "keep");
   EXPECT_EQ(services.clipboard_writes, 0);
@@ -184,9 +186,9 @@ TEST_F(MainWindowTest, ClipboardCommandsLeaveOtherControlsAlone) {
 }
 
 TEST_F(MainWindowTest, PasteReachesTheBoardsCellEditor) {
-  Focus(form->Board);
-  QTest::keyClick(form->Board, Qt::Key_F2);
-  QLineEdit* editor = form->Board->CellEditor();
+  Focus(form->Ui().Board);
+  QTest::keyClick(form->Ui().Board, Qt::Key_F2);
+  QLineEdit* editor = form->Ui().Board->CellEditor();
   ASSERT_NE(editor, nullptr);
   editor->selectAll();
   services.clipboard = "w";
@@ -205,9 +207,9 @@ TEST_F(MainWindowTest, LeavingAnEditBoxUpperCasesOnlyLetters) {
       {"MiXeD", "MIXED"}, {"\xE9t\xE9", "\xE9T\xE9"},  // only a-z change
       {"", ""},
   };
-  form->PageControl1->setCurrentWidget(form->TabSheet4);
+  form->Ui().PageControl1->setCurrentWidget(form->Ui().TabSheet4);
   for (const auto& c : cases) {
-    for (EditBox* box : {form->edRack, form->edFindWord}) {
+    for (EditBox* box : {form->Ui().edRack, form->Ui().edFindWord}) {
       Focus(box);
       box->setText(QString::fromLatin1(c.typed));
       QTest::keyClick(box, Qt::Key_Tab);
@@ -218,17 +220,17 @@ TEST_F(MainWindowTest, LeavingAnEditBoxUpperCasesOnlyLetters) {
 }
 
 TEST_F(MainWindowTest, AMenuOpeningIsNoExit) {
-  Focus(form->edRack);
-  form->edRack->setText("abc");
+  Focus(form->Ui().edRack);
+  form->Ui().edRack->setText("abc");
   QFocusEvent popup_opened(QEvent::FocusOut, Qt::PopupFocusReason);
-  QCoreApplication::sendEvent(form->edRack, &popup_opened);
-  EXPECT_EQ(form->edRack->text(), "abc");
+  QCoreApplication::sendEvent(form->Ui().edRack, &popup_opened);
+  EXPECT_EQ(form->Ui().edRack->text(), "abc");
 }
 
 TEST_F(MainWindowTest, BlinkAlternatesAndKeepsItsPhaseWhenStopped) {
   form->SetBlinkText("Searching...");
   form->StartBlink();
-  EXPECT_TRUE(form->Seiko->isActive());
+  EXPECT_TRUE(form->Ui().Seiko->isActive());
 
   form->SeikoTimer();
   EXPECT_EQ(form->StatusText(TForm1::kBlinkPanel), "Searching...");
@@ -238,8 +240,8 @@ TEST_F(MainWindowTest, BlinkAlternatesAndKeepsItsPhaseWhenStopped) {
   EXPECT_EQ(form->StatusText(TForm1::kBlinkPanel), "Searching...");
 
   form->StopBlink();
-  EXPECT_FALSE(form->Seiko->isActive());
-  EXPECT_EQ(form->Seiko->Tag, 1);
+  EXPECT_FALSE(form->Ui().Seiko->isActive());
+  EXPECT_EQ(form->Ui().Seiko->Tag, 1);
   // The next blink starts with the half the last one did not reach: clearing.
   form->SetBlinkText("Inspecting...");
   form->StartBlink();
@@ -251,7 +253,7 @@ TEST_F(MainWindowTest, BlinkAlternatesAndKeepsItsPhaseWhenStopped) {
 
 TEST_F(MainWindowTest, TheBlinkTicksThroughTheEventLoop) {
   form->SetBlinkText("Checking...");
-  QSignalSpy ticks(form->Seiko, &QTimer::timeout);
+  QSignalSpy ticks(form->Ui().Seiko, &QTimer::timeout);
   form->StartBlink();
   ASSERT_TRUE(ticks.wait(2000));
   EXPECT_EQ(form->StatusText(TForm1::kBlinkPanel), "Checking...");
@@ -276,64 +278,65 @@ TEST_F(MainWindowTest, FindLooksTheWordUp) {
       {"CA", "Word not found!"},
   };
   for (const auto& c : cases) {
-    form->edFindWord->setText(c.word);
-    form->Button2->click();
-    EXPECT_EQ(form->lblFindResult->text(), c.result) << c.word;
-    EXPECT_EQ(form->edFindWord->text(), c.word);
+    form->Ui().edFindWord->setText(c.word);
+    form->Ui().Button2->click();
+    EXPECT_EQ(form->Ui().lblFindResult->text(), c.result) << c.word;
+    EXPECT_EQ(form->Ui().edFindWord->text(), c.word);
     EXPECT_TRUE(form->BlinkText.isEmpty());
-    EXPECT_FALSE(form->Seiko->isActive());
+    EXPECT_FALSE(form->Ui().Seiko->isActive());
     EXPECT_TRUE(form->StatusText(TForm1::kBlinkPanel).isEmpty());
   }
 }
 
 TEST_F(MainWindowTest, FindWithOnlyBlanksChangesNothing) {
-  form->lblFindResult->setText("Word found!");
+  form->Ui().lblFindResult->setText("Word found!");
   form->SetBlinkText("Searching...");
   for (const char* blank : {"", "   ", "\t "}) {
-    form->edFindWord->setText(blank);
-    form->Button2->click();
-    EXPECT_EQ(form->lblFindResult->text(), "Word found!");
+    form->Ui().edFindWord->setText(blank);
+    form->Ui().Button2->click();
+    EXPECT_EQ(form->Ui().lblFindResult->text(), "Word found!");
     EXPECT_EQ(form->BlinkText, "Searching...");
-    EXPECT_FALSE(form->Seiko->isActive());
+    EXPECT_FALSE(form->Ui().Seiko->isActive());
   }
 }
 
 TEST_F(MainWindowTest, EnterPressesGoFromBothEditBoxes) {
-  QSignalSpy go(form->Button1, &QPushButton::clicked);
-  QSignalSpy find(form->Button2, &QPushButton::clicked);
-  form->edFindWord->setText("CAT");
-  form->PageControl1->setCurrentWidget(form->TabSheet4);
-  for (EditBox* box : {form->edRack, form->edFindWord}) {
+  QSignalSpy go(form->Ui().Button1, &QPushButton::clicked);
+  QSignalSpy find(form->Ui().Button2, &QPushButton::clicked);
+  form->Ui().edFindWord->setText("CAT");
+  form->Ui().PageControl1->setCurrentWidget(form->Ui().TabSheet4);
+  for (EditBox* box : {form->Ui().edRack, form->Ui().edFindWord}) {
     Focus(box);
     QTest::keyClick(box, Qt::Key_Return);
   }
   EXPECT_EQ(go.count(), 2);
   EXPECT_EQ(find.count(), 0);
-  EXPECT_TRUE(form->lblFindResult->text().isEmpty());
+  EXPECT_TRUE(form->Ui().lblFindResult->text().isEmpty());
 
   // A focused button is pressed by Enter itself.
-  Focus(form->Button2);
-  QTest::keyClick(form->Button2, Qt::Key_Return);
+  Focus(form->Ui().Button2);
+  QTest::keyClick(form->Ui().Button2, Qt::Key_Return);
   EXPECT_EQ(find.count(), 1);
-  EXPECT_EQ(form->lblFindResult->text(), "Word found!");
+  EXPECT_EQ(form->Ui().lblFindResult->text(), "Word found!");
 }
 
 TEST_F(MainWindowTest, ExitClosesTheWindowAndStopsTheBlink) {
-  std::vector<ResultRow> rows{{"CAT", 5, 3, kWord}};
-  form->ResultItems->Append(rows);
+  std::vector<ResultRow> rows{{"CAT", 5, 3, RowImage::kWord}};
+  form->Ui().ResultItems->Append(rows);
   form->SetBlinkText("Searching...");
   form->StartBlink();
-  form->Exit1->trigger();
+  form->Ui().Exit1->trigger();
   EXPECT_FALSE(form->isVisible());
-  EXPECT_FALSE(form->Seiko->isActive());
-  EXPECT_EQ(form->ResultItems->rowCount(), 0);
+  EXPECT_FALSE(form->Ui().Seiko->isActive());
+  EXPECT_EQ(form->Ui().ResultItems->rowCount(), 0);
   EXPECT_TRUE(services.messages.empty());
 }
 
 TEST_F(MainWindowTest, BoardWritesAndSelectionForOtherCommands) {
   form->BoardCells().SetCell(7, 7, "A");
   EXPECT_EQ(form->BoardCells().Board().Cell(7, 7), "A");
-  EXPECT_EQ(form->Board->model()->data(form->Board->model()->index(7, 7)).toString(), "A");
+  EXPECT_EQ(form->Ui().Board->model()->data(form->Ui().Board->model()->index(7, 7)).toString(),
+            "A");
   form->SetBoardSelection({7, 7, 11, 7});
   EXPECT_EQ(form->BoardSelection(), (Selection{7, 7, 11, 7}));
   form->BoardCells().Clear();

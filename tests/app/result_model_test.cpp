@@ -51,14 +51,14 @@ TEST(ResultImages, SixDistinctPicturesOfSixteenPixels) {
 }
 
 TEST_F(ResultModelTest, ShowsWordPointsLengthAndTheRowPicture) {
-  List({{"cAT", 12, 3, kWholeRack}, {"OH", 9, 2, kDownWord}});
+  List({{"cAT", 12, 3, RowImage::kWholeRack}, {"OH", 9, 2, RowImage::kDownWord}});
   ASSERT_EQ(model.rowCount(), 2);
   ASSERT_EQ(model.columnCount(), 3);
   EXPECT_EQ(Text(0, 0), "cAT");
   EXPECT_EQ(Text(0, 1), "12");
   EXPECT_EQ(Text(0, 2), "3");
   const QIcon picture = model.data(model.index(1, 0), Qt::DecorationRole).value<QIcon>();
-  EXPECT_EQ(Pixels(picture), Pixels(images.Image(kDownWord)));
+  EXPECT_EQ(Pixels(picture), Pixels(images.Image(ImageIndex(RowImage::kDownWord))));
   EXPECT_FALSE(model.data(model.index(1, 1), Qt::DecorationRole).isValid());
   EXPECT_FALSE(model.flags(model.index(0, 0)) & Qt::ItemIsEditable);
   EXPECT_TRUE(model.flags(model.index(0, 0)) & Qt::ItemIsSelectable);
@@ -69,26 +69,29 @@ TEST_F(ResultModelTest, HeadersCarryTheirTitlesAndPictures) {
   for (int column = 0; column < 3; ++column)
     EXPECT_EQ(model.headerData(column, Qt::Horizontal).toString(), titles[column]);
   EXPECT_EQ(Pixels(model.headerData(0, Qt::Horizontal, Qt::DecorationRole).value<QIcon>()),
-            Pixels(images.Image(kSortDown)));
+            Pixels(images.Image(ImageIndex(RowImage::kSortDown))));
   EXPECT_TRUE(model.headerData(1, Qt::Horizontal, Qt::DecorationRole).value<QIcon>().isNull());
 
   model.SetHeaderImage(0, ResultModel::kNoImage);
-  model.SetHeaderImage(2, kSortUp);
+  model.SetHeaderImage(2, ImageIndex(RowImage::kSortUp));
   EXPECT_TRUE(model.headerData(0, Qt::Horizontal, Qt::DecorationRole).value<QIcon>().isNull());
   EXPECT_EQ(Pixels(model.headerData(2, Qt::Horizontal, Qt::DecorationRole).value<QIcon>()),
-            Pixels(images.Image(kSortUp)));
+            Pixels(images.Image(ImageIndex(RowImage::kSortUp))));
 }
 
 TEST_F(ResultModelTest, ColumnsOutOfRangeAreErrors) {
   for (int column : {-1, 3}) {
     EXPECT_THROW(model.ColumnTag(column), CommandError);
     EXPECT_THROW(model.SetColumnTag(column, 1), CommandError);
-    EXPECT_THROW(model.SetHeaderImage(column, kSortUp), CommandError);
+    EXPECT_THROW(model.SetHeaderImage(column, ImageIndex(RowImage::kSortUp)), CommandError);
   }
 }
 
 TEST_F(ResultModelTest, SortIsStableAndTheSelectionFollowsItsRows) {
-  List({{"CAT", 5, 3, kWord}, {"OX", 9, 2, kWord}, {"BAT", 5, 3, kWord}, {"ZO", 11, 2, kWord}});
+  List({{"CAT", 5, 3, RowImage::kWord},
+        {"OX", 9, 2, RowImage::kWord},
+        {"BAT", 5, 3, RowImage::kWord},
+        {"ZO", 11, 2, RowImage::kWord}});
   QTreeView view;
   view.setModel(&model);
   view.setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -97,10 +100,10 @@ TEST_F(ResultModelTest, SortIsStableAndTheSelectionFollowsItsRows) {
                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
 
   model.Sort([](const ResultRow& a, const ResultRow& b) { return a.points - b.points; });
-  EXPECT_EQ(
-      model.Rows(),
-      (std::vector<ResultRow>{
-          {"CAT", 5, 3, kWord}, {"BAT", 5, 3, kWord}, {"OX", 9, 2, kWord}, {"ZO", 11, 2, kWord}}));
+  EXPECT_EQ(model.Rows(), (std::vector<ResultRow>{{"CAT", 5, 3, RowImage::kWord},
+                                                  {"BAT", 5, 3, RowImage::kWord},
+                                                  {"OX", 9, 2, RowImage::kWord},
+                                                  {"ZO", 11, 2, RowImage::kWord}}));
   EXPECT_EQ(Text(1, 0), "BAT");
   const QModelIndexList selected = view.selectionModel()->selectedRows();
   ASSERT_EQ(selected.size(), 1);
@@ -110,9 +113,9 @@ TEST_F(ResultModelTest, SortIsStableAndTheSelectionFollowsItsRows) {
 
 TEST_F(ResultModelTest, AppendsInBatchesInOrder) {
   std::vector<ResultRow> rows;
-  for (int i = 0; i < 1000; ++i) rows.push_back({"W" + std::to_string(i), i, 2, kWord});
+  for (int i = 0; i < 1000; ++i) rows.push_back({"W" + std::to_string(i), i, 2, RowImage::kWord});
   CountingPump pump;
-  List({{"FIRST", 1, 5, kWord}});
+  List({{"FIRST", 1, 5, RowImage::kWord}});
   AppendInBatches(model, rows, &pump);
   ASSERT_EQ(model.rowCount(), 1001);
   EXPECT_EQ(model.Rows().front().word, "FIRST");

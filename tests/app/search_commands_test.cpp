@@ -8,6 +8,7 @@
 #include "app/error_display.h"
 #include "app/inspect_dispatch.h"
 #include "app/main_window.h"
+#include "app/main_window_ui.h"
 #include "app/null_ui_services.h"
 #include "app/text_convert.h"
 #include "app_test_support.h"
@@ -22,7 +23,7 @@ constexpr char kDictionary[] = "CAT\r\nHAT\r\nOH\r\nSTAIN\r\nSTAINS\r\nRETAINS\r
 // ?AT across row 7 from column 3 (a double-letter square), an O above the empty cell.
 constexpr Selection kHatSegment{3, 7, 5, 7};
 
-const std::vector<ResultRow> kEarlierRows = {{"EARLIER", 7, 7, kWholeRack}};
+const std::vector<ResultRow> kEarlierRows = {{"EARLIER", 7, 7, RowImage::kWholeRack}};
 
 using testing::ShownMessage;
 
@@ -42,14 +43,14 @@ class SearchCommandsTest : public testing::MainWindowTest {
   // Rows a previous search left, which a refused command must keep.
   void ListEarlierRows() {
     std::vector<ResultRow> rows = kEarlierRows;
-    form->ResultItems->Append(rows);
+    form->Ui().ResultItems->Append(rows);
   }
 
-  const std::vector<ResultRow>& Rows() const { return form->ResultItems->Rows(); }
+  const std::vector<ResultRow>& Rows() const { return form->Ui().ResultItems->Rows(); }
 
   // What every finished search leaves: the blink stopped, panel 0 empty, the time shown.
   void ExpectFinished() const {
-    EXPECT_FALSE(form->Seiko->isActive());
+    EXPECT_FALSE(form->Ui().Seiko->isActive());
     EXPECT_TRUE(form->StatusText(TForm1::kBlinkPanel).isEmpty());
     static const QRegularExpression kTime(
         QStringLiteral("^[0-9]{1,2} \\(s\\) [0-9]{1,3} \\(ms\\)$"));
@@ -58,9 +59,9 @@ class SearchCommandsTest : public testing::MainWindowTest {
   }
 
   void ExpectInspectItemsEnabled() const {
-    EXPECT_TRUE(form->NormalInspect1->isEnabled());
-    EXPECT_TRUE(form->Fuzzylogic1->isEnabled());
-    EXPECT_TRUE(form->Inspectattached1->isEnabled());
+    EXPECT_TRUE(form->Ui().NormalInspect1->isEnabled());
+    EXPECT_TRUE(form->Ui().Fuzzylogic1->isEnabled());
+    EXPECT_TRUE(form->Ui().Inspectattached1->isEnabled());
   }
 };
 
@@ -71,31 +72,31 @@ TEST_F(SearchCommandsTest, GoListsTheRackWordsWithCountAndTime) {
     std::vector<ResultRow> rows;
   } cases[] = {
       // Seven letters: only the seven-letter word uses every tile.
-      {"AEINRST", 0, {{"STAIN", 5, 5, kWord}, {"RETAINS", 7, 7, kWholeRack}}},
+      {"AEINRST", 0, {{"STAIN", 5, 5, RowImage::kWord}, {"RETAINS", 7, 7, RowImage::kWholeRack}}},
       // The rack text as it stands: a trailing space makes it eight long.
-      {"AEINRST ", 0, {{"STAIN", 5, 5, kWord}, {"RETAINS", 7, 7, kWord}}},
+      {"AEINRST ", 0, {{"STAIN", 5, 5, RowImage::kWord}, {"RETAINS", 7, 7, RowImage::kWord}}},
       // Not upper-cased by the search: lower-case letters match no dictionary letter.
       {"aeinrst", 0, {}},
       {"TA",
        1,
-       {{"CAT", 5, 3, kWord},
-        {"HAT", 6, 3, kWord},
-        {"STAIN", 5, 5, kWord},
-        {"STAINS", 6, 6, kWord},
-        {"RETAINS", 7, 7, kWord}}},
+       {{"CAT", 5, 3, RowImage::kWord},
+        {"HAT", 6, 3, RowImage::kWord},
+        {"STAIN", 5, 5, RowImage::kWord},
+        {"STAINS", 6, 6, RowImage::kWord},
+        {"RETAINS", 7, 7, RowImage::kWord}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rack);
     ListEarlierRows();
-    form->edRack->setText(c.rack);
-    form->rdgFindOptions->SetItemIndex(c.mode);
-    form->Button1->click();
+    form->Ui().edRack->setText(c.rack);
+    form->Ui().rdgFindOptions->SetItemIndex(c.mode);
+    form->Ui().Button1->click();
     EXPECT_EQ(Rows(), c.rows);
     EXPECT_EQ(form->StatusText(TForm1::kProgressPanel),
               QStringLiteral("Found: %1 words...").arg(c.rows.size()));
     EXPECT_EQ(form->BlinkText, "Searching...");
     ExpectFinished();
-    EXPECT_TRUE(form->Button1->isEnabled());
+    EXPECT_TRUE(form->Ui().Button1->isEnabled());
     EXPECT_TRUE(services.messages.empty());
   }
 }
@@ -103,13 +104,13 @@ TEST_F(SearchCommandsTest, GoListsTheRackWordsWithCountAndTime) {
 TEST_F(SearchCommandsTest, GoWithABlankRackDoesNothingAtAll) {
   for (const char* rack : {"", "   "}) {
     ListEarlierRows();
-    form->edRack->setText(rack);
-    form->Button1->click();
+    form->Ui().edRack->setText(rack);
+    form->Ui().Button1->click();
     EXPECT_EQ(Rows().size(), 1u) << '"' << rack << '"';
     EXPECT_TRUE(form->BlinkText.isEmpty());
     for (int panel : {0, 2, 3}) EXPECT_TRUE(form->StatusText(panel).isEmpty()) << panel;
-    EXPECT_TRUE(form->Button1->isEnabled());
-    form->ResultItems->Clear();
+    EXPECT_TRUE(form->Ui().Button1->isEnabled());
+    form->Ui().ResultItems->Clear();
   }
 }
 
@@ -142,10 +143,10 @@ TEST_F(SearchCommandsTest, InspectCommandsRefuseWithTheirMessages) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     services.messages.clear();
-    form->ResultItems->Clear();
+    form->Ui().ResultItems->Clear();
     ListEarlierRows();
     form->SetBoardSelection(c.selection);
-    form->edRack->setText(c.rack);
+    form->Ui().edRack->setText(c.rack);
     (form.get()->*c.handler)();
     const ShownMessage expected{"Gridwright", FromText(c.text), c.icon};
     EXPECT_EQ(services.messages, std::vector<ShownMessage>{expected});
@@ -159,7 +160,7 @@ TEST_F(SearchCommandsTest, PossibilitiesWithABlankRackDoesNothing) {
   PutHatBoard();
   ListEarlierRows();
   form->SetBoardSelection(kHatSegment);
-  form->Fuzzylogic1->trigger();
+  form->Ui().Fuzzylogic1->trigger();
   EXPECT_TRUE(services.messages.empty());
   EXPECT_EQ(Rows(), kEarlierRows);
   EXPECT_TRUE(form->StatusText(TForm1::kProgressPanel).isEmpty());
@@ -169,13 +170,13 @@ TEST_F(SearchCommandsTest, PossibilitiesWithABlankRackDoesNothing) {
 TEST_F(SearchCommandsTest, ADisabledInspectItemReturnsAtOnce) {
   using Handler = void (TForm1::*)();
   const std::pair<QAction*, Handler> items[] = {
-      {form->NormalInspect1, &TForm1::NormalInspect1Click},
-      {form->Fuzzylogic1, &TForm1::Fuzzylogic1Click},
-      {form->Inspectattached1, &TForm1::Inspectattached1Click},
+      {form->Ui().NormalInspect1, &TForm1::NormalInspect1Click},
+      {form->Ui().Fuzzylogic1, &TForm1::Fuzzylogic1Click},
+      {form->Ui().Inspectattached1, &TForm1::Inspectattached1Click},
   };
   PutHatBoard();
   form->SetBoardSelection(kHatSegment);
-  form->edRack->setText("HC");
+  form->Ui().edRack->setText("HC");
   ListEarlierRows();
   for (const auto& [item, handler] : items) {
     SCOPED_TRACE(item->text().toStdString());
@@ -202,21 +203,21 @@ TEST_F(SearchCommandsTest, InspectRunsListTheSegmentsWords) {
       {"with rack",
        &TForm1::NormalInspect1Click,
        "HC",
-       {{"CAT", 8, 3, kWord}, {"HAT", 10, 3, kWord}},
+       {{"CAT", 8, 3, RowImage::kWord}, {"HAT", 10, 3, RowImage::kWord}},
        "Finished: 2 found...",
        "Inspecting..."},
       // Every letter at an empty place comes from a blank and scores nothing.
       {"possibilities",
        &TForm1::Fuzzylogic1Click,
        "Q",
-       {{"cAT", 2, 3, kWord}, {"hAT", 2, 3, kWord}},
+       {{"cAT", 2, 3, RowImage::kWord}, {"hAT", 2, 3, RowImage::kWord}},
        "Finished: 2 found...",
        "Inspecting..."},
       // Only HAT makes a cross-word with the O above: OH, scored down from the O.
       {"attached, rack upper-cased",
        &TForm1::Inspectattached1Click,
        "hc",
-       {{"HAT", 10, 3, kAcrossWord}, {"OH", 9, 2, kDownWord}},
+       {{"HAT", 10, 3, RowImage::kAcrossWord}, {"OH", 9, 2, RowImage::kDownWord}},
        "Found: 1 words ...",
        "Checking..."},
   };
@@ -226,7 +227,7 @@ TEST_F(SearchCommandsTest, InspectRunsListTheSegmentsWords) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ListEarlierRows();
-    form->edRack->setText(c.rack);
+    form->Ui().edRack->setText(c.rack);
     (form.get()->*c.handler)();
     EXPECT_EQ(Rows(), c.rows);
     EXPECT_EQ(form->StatusText(TForm1::kProgressPanel), c.final_status);
@@ -242,8 +243,8 @@ TEST_F(SearchCommandsTest, AttachedRunThatFindsNothingLeavesItsStageText) {
   PutHatBoard();
   ListEarlierRows();
   form->SetBoardSelection(kHatSegment);
-  form->edRack->setText("Z");
-  form->Inspectattached1->trigger();
+  form->Ui().edRack->setText("Z");
+  form->Ui().Inspectattached1->trigger();
   EXPECT_TRUE(Rows().empty());
   EXPECT_EQ(form->StatusText(TForm1::kProgressPanel), "No combinations found...");
   ExpectFinished();
@@ -267,7 +268,7 @@ TEST_F(SearchCommandsTest, TheCreditsPatternOnlyWarnsWithoutARack) {
   form->SetBoardSelection({0, 0, 8, 0});
   ListEarlierRows();
 
-  form->Inspectattached1->trigger();
+  form->Ui().Inspectattached1->trigger();
   const ShownMessage warning{"Gridwright", FromText(kAttachedRefusal), MessageIcon::kWarning};
   EXPECT_EQ(services.messages, std::vector<ShownMessage>{warning});
 
@@ -275,8 +276,8 @@ TEST_F(SearchCommandsTest, TheCreditsPatternOnlyWarnsWithoutARack) {
   // on a clock whose time passes only when they wait.
   form->CreditsTiming = std::make_unique<InstantCreditsClock>();
   services.messages.clear();
-  form->edRack->setText("AB");
-  form->Inspectattached1->trigger();
+  form->Ui().edRack->setText("AB");
+  form->Ui().Inspectattached1->trigger();
   EXPECT_TRUE(services.messages.empty());
   EXPECT_EQ(Rows(), kEarlierRows);
   EXPECT_EQ(form->StatusText(TForm1::kProgressPanel), "File|New = Stop Credits");
@@ -301,12 +302,12 @@ TEST(InspectCommandError, TheItemsAreEnabledAgainWhenAnErrorEndsTheCommand) {
   FailingMessageServices services;
   TForm1 form(folder.Path(), services);
   form.SetBoardSelection({0, 0, 1, 1});  // two rows and two columns: refused
-  form.edRack->setText("AB");
-  form.NormalInspect1->trigger();
+  form.Ui().edRack->setText("AB");
+  form.Ui().NormalInspect1->trigger();
   EXPECT_EQ(services.shown, std::vector<QString>{"Out of system resources."});
-  EXPECT_TRUE(form.NormalInspect1->isEnabled());
-  EXPECT_TRUE(form.Fuzzylogic1->isEnabled());
-  EXPECT_TRUE(form.Inspectattached1->isEnabled());
+  EXPECT_TRUE(form.Ui().NormalInspect1->isEnabled());
+  EXPECT_TRUE(form.Ui().Fuzzylogic1->isEnabled());
+  EXPECT_TRUE(form.Ui().Inspectattached1->isEnabled());
 }
 
 TEST(InspectDispatch, CallsTheOneOutcomeThePlanAsksFor) {
@@ -316,7 +317,7 @@ TEST(InspectDispatch, CallsTheOneOutcomeThePlanAsksFor) {
   message.icon = gw::MessageIcon::kInformation;
   InspectPlan run;
   run.action = InspectAction::kRun;
-  run.request = {{1, 2, 3, 2}, "?A?", 0, "AB"};
+  run.request = {{1, 2, 3, 2}, "?A?", Direction::kAcross, "AB"};
   InspectPlan credits;
   credits.action = InspectAction::kCredits;
   const InspectPlan nothing;
@@ -347,7 +348,6 @@ TEST(InspectDispatch, CallsTheOneOutcomeThePlanAsksFor) {
                      });
     EXPECT_EQ(calls, c.calls) << c.name;
   }
-  EXPECT_EQ(ToMessageIcon(gw::MessageIcon::kWarning), MessageIcon::kWarning);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "app/main_window_ui.h"
 #include "app/program_identity.h"
 #include "app_test_support.h"
 
@@ -107,9 +108,9 @@ TEST_F(StartupTest, AnUnreadableDictionaryOpensAnEmptyWindowAfterTheError) {
   EXPECT_EQ(form.SelColor, QColor(0, 0, 0));
 
   // The window still works: a lookup simply finds nothing.
-  form.edFindWord->setText("CAT");
-  form.Button2->click();
-  EXPECT_EQ(form.lblFindResult->text(), "Word not found!");
+  form.Ui().edFindWord->setText("CAT");
+  form.Ui().Button2->click();
+  EXPECT_EQ(form.Ui().lblFindResult->text(), "Word not found!");
 }
 
 TEST_F(StartupTest, AFileWithoutReadPermissionTakesTheSamePath) {

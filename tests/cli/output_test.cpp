@@ -19,7 +19,8 @@ Printed Print(bool json, std::optional<std::string> sort, std::vector<ResultRow>
   return {code, out.str(), err.str()};
 }
 
-const std::vector<ResultRow> kRows = {{"Aa", 1, 2, kWholeRack}, {"QI", 11, 2, kWord}};
+const std::vector<ResultRow> kRows = {{"Aa", 1, 2, RowImage::kWholeRack},
+                                      {"QI", 11, 2, RowImage::kWord}};
 
 TEST(CliOutput, TextRowsAndStatus) {
   const Printed p = Print(false, std::nullopt, kRows);
@@ -39,7 +40,7 @@ TEST(CliOutput, SortFollowsHeaderClicks) {
 }
 
 TEST(CliOutput, JsonDocument) {
-  const Printed p = Print(true, std::nullopt, {{"A\"\xE9\n", 1, 4, kWord}});
+  const Printed p = Print(true, std::nullopt, {{"A\"\xE9\n", 1, 4, RowImage::kWord}});
   EXPECT_EQ(p.out,
             "{\"status\": \"Found: 2 words...\", \"rows\": [{\"word\": \"A\\\"\xC3\xA9\\u000a\", "
             "\"points\": 1, \"length\": 4, \"image\": 3}]}\n");

@@ -43,20 +43,20 @@ TEST(AttachedInspection, SingleEmptyCell) {
       {"only the main word whose letter completes a cross-word",
        {"CAT", "HAT", "OH"},
        "HC",
-       {{"HAT", 10, 3, kAcrossWord}, {"OH", 9, 2, kDownWord}},
+       {{"HAT", 10, 3, RowImage::kAcrossWord}, {"OH", 9, 2, RowImage::kDownWord}},
        FullRunThen("Found: 1 words ...")},
       {"a blank's letter is marked and scores 0 in both words",
        {"CAT", "HAT", "OH"},
        "#",
-       {{"hAT", 2, 3, kAcrossWord}, {"Oh", 1, 2, kDownWord}},
+       {{"hAT", 2, 3, RowImage::kAcrossWord}, {"Oh", 1, 2, RowImage::kDownWord}},
        FullRunThen("Found: 1 words ...")},
       {"a candidate held twice lists its main word twice",
        {"HAT", "OH", "OH"},
        "H",
-       {{"HAT", 10, 3, kAcrossWord},
-        {"OH", 9, 2, kDownWord},
-        {"HAT", 10, 3, kAcrossWord},
-        {"OH", 9, 2, kDownWord}},
+       {{"HAT", 10, 3, RowImage::kAcrossWord},
+        {"OH", 9, 2, RowImage::kDownWord},
+        {"HAT", 10, 3, RowImage::kAcrossWord},
+        {"OH", 9, 2, RowImage::kDownWord}},
        FullRunThen("Found: 2 words ...")},
       {"no candidate completes a main word",
        {"CAT", "HAT", "OX"},
@@ -74,8 +74,8 @@ TEST(AttachedInspection, SingleEmptyCell) {
     const Dictionary dict(c.dict);
     std::vector<std::string> shown;
     const InspectionRun run =
-        InspectAttached(dict.Text(), HatBoard(), {kHatSegment, "?AT", kAcross, c.rack}, nullptr,
-                        [&](const std::string& text) { shown.push_back(text); });
+        InspectAttached(dict.Text(), HatBoard(), {kHatSegment, "?AT", Direction::kAcross, c.rack},
+                        nullptr, [&](const std::string& text) { shown.push_back(text); });
     EXPECT_EQ(run.rows, c.rows) << c.name;
     EXPECT_EQ(run.statuses, c.statuses) << c.name;
     EXPECT_EQ(shown, c.statuses) << c.name;
@@ -90,8 +90,8 @@ class StopAtOnce : public EventPump {
 TEST(AttachedInspection, StopsWhenThePumpAsks) {
   const Dictionary dict({"CAT", "HAT", "OH"});
   StopAtOnce pump;
-  const InspectionRun run =
-      InspectAttached(dict.Text(), HatBoard(), {kHatSegment, "?AT", kAcross, "HC"}, &pump);
+  const InspectionRun run = InspectAttached(dict.Text(), HatBoard(),
+                                            {kHatSegment, "?AT", Direction::kAcross, "HC"}, &pump);
   EXPECT_TRUE(run.stopped);
   EXPECT_TRUE(run.rows.empty());
   EXPECT_EQ(run.statuses, kFullRun);
@@ -103,7 +103,7 @@ TEST(AttachedInspection, NoLetterTouchesTheSegment) {
   board.SetCell(6, 7, "O");  // in line with the segment, so no cross-word
   const Dictionary dict({"CAT", "HAT"});
   const InspectionRun run =
-      InspectAttached(dict.Text(), board, {{3, 7, 5, 7}, "??T", kAcross, "HCA"});
+      InspectAttached(dict.Text(), board, {{3, 7, 5, 7}, "??T", Direction::kAcross, "HCA"});
   EXPECT_TRUE(run.rows.empty());
   EXPECT_EQ(run.statuses,
             (std::vector<std::string>{"Checking combinations...", "Lookup... attached words",
@@ -121,19 +121,19 @@ BoardModel TwoCrossBoard() {
 
 TEST(AttachedInspection, RefinementKeepsCandidateOrderAndCounts) {
   const Dictionary dict({"HAT", "HIT", "OAT", "HOT", "EAT", "OE", "OH", "ON", "IN", "AN", "OH"});
-  const InspectionRun run =
-      InspectAttached(dict.Text(), TwoCrossBoard(), {{3, 7, 5, 7}, "??T", kAcross, "AEHIOON"});
+  const InspectionRun run = InspectAttached(dict.Text(), TwoCrossBoard(),
+                                            {{3, 7, 5, 7}, "??T", Direction::kAcross, "AEHIOON"});
   // O? gives e, h, n, h: EAT, then HAT HIT HOT twice. ?N gives o, i, a, each
   // taking its survivors in that order.
   std::vector<std::string> words;
   for (const ResultRow& row : run.rows)
-    if (row.image == kAcrossWord) words.push_back(row.word);
+    if (row.image == RowImage::kAcrossWord) words.push_back(row.word);
   EXPECT_EQ(words, (std::vector<std::string>{"HOT", "HOT", "HIT", "HIT", "EAT", "HAT", "HAT"}));
   EXPECT_EQ(run.FinalStatus(), "Found: 7 words ...");
   // Each main word is followed by its cross-words, in place order.
   ASSERT_GE(run.rows.size(), 3u);
-  EXPECT_EQ(run.rows[1], (ResultRow{"OH", 9, 2, kDownWord}));
-  EXPECT_EQ(run.rows[2], (ResultRow{"ON", 2, 2, kDownWord}));
+  EXPECT_EQ(run.rows[1], (ResultRow{"OH", 9, 2, RowImage::kDownWord}));
+  EXPECT_EQ(run.rows[2], (ResultRow{"ON", 2, 2, RowImage::kDownWord}));
 }
 
 TEST(AttachedInspection, MainWordDownGetsCrossWordsAcross) {
@@ -142,8 +142,10 @@ TEST(AttachedInspection, MainWordDownGetsCrossWordsAcross) {
   board.SetCell(6, 7, "O");
   const Dictionary dict({"HA", "OH"});
   // ?A down column 7 from row 7; the O left of the empty cell makes O? across.
-  const InspectionRun run = InspectAttached(dict.Text(), board, {{7, 7, 7, 8}, "?A", kDown, "H"});
-  EXPECT_EQ(run.rows, (std::vector<ResultRow>{{"HA", 5, 2, kDownWord}, {"OH", 5, 2, kAcrossWord}}));
+  const InspectionRun run =
+      InspectAttached(dict.Text(), board, {{7, 7, 7, 8}, "?A", Direction::kDown, "H"});
+  EXPECT_EQ(run.rows, (std::vector<ResultRow>{{"HA", 5, 2, RowImage::kDownWord},
+                                              {"OH", 5, 2, RowImage::kAcrossWord}}));
 }
 
 TEST(AttachedInspection, FilterByPattern) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/attached_inspection.h"
+#include "core/pattern_inspection.h"
 #include "core/scoring.h"
 
 namespace gw {
@@ -144,10 +146,11 @@ TEST(InspectCommands, Plans) {
       EXPECT_EQ(plan.message, c.text) << c.name;
     }
     if (c.action == InspectAction::kRun) {
-      EXPECT_EQ(
-          plan.request,
-          (InspectRequest{c.selection, c.text,
-                          c.selection.right > c.selection.left ? kAcross : kDown, c.rack_used}))
+      EXPECT_EQ(plan.request,
+                (InspectRequest{
+                    c.selection, c.text,
+                    c.selection.right > c.selection.left ? Direction::kAcross : Direction::kDown,
+                    c.rack_used}))
           << c.name;
     }
   }
@@ -159,6 +162,37 @@ TEST(InspectCommands, MessageIcons) {
   EXPECT_EQ(PlanInspectWithRack(board, bad, "A").icon, MessageIcon::kWarning);
   EXPECT_EQ(PlanInspectAttached(board, bad, "A").icon, MessageIcon::kWarning);
   EXPECT_EQ(PlanInspectPossibilities(board, bad, "A").icon, MessageIcon::kInformation);
+}
+
+// The window and the command line take everything about a command from this
+// table: a refused selection shows the table's refusal, a run blinks the
+// table's text and the search is the one its progress texts belong to.
+TEST(InspectCommands, OneTableForTheThreeCommands) {
+  const BoardModel board = CommandBoard();
+  const Selection two_by_two{0, 6, 1, 7};
+  const Selection row_seven{0, 7, 4, 7};
+  const struct {
+    InspectKind kind;
+    std::string_view refusal;
+    std::string_view blink;
+    std::string_view first_status;
+  } cases[] = {
+      {InspectKind::kWithRack, kInspectWithRackRefusal, kInspectingBlink, kStartPatternMatching},
+      {InspectKind::kPossibilities, kPossibilitiesRefusal, kInspectingBlink, kStartPatternMatching},
+      {InspectKind::kAttached, kAttachedRefusal, kCheckingBlink, kCheckingCombinations},
+  };
+  for (const auto& c : cases) {
+    const InspectCommand& command = InspectCommandOf(c.kind);
+    SCOPED_TRACE(std::string(c.refusal));
+    EXPECT_EQ(command.refusal, c.refusal);
+    EXPECT_EQ(command.blink, c.blink);
+    EXPECT_EQ(command.plan(board, two_by_two, "A").message, c.refusal);
+    const InspectPlan plan = command.plan(board, row_seven, "AEI");
+    ASSERT_EQ(plan.action, InspectAction::kRun);
+    const InspectionRun run = command.search("AKATE\r\n", board, plan.request, nullptr, {});
+    ASSERT_FALSE(run.statuses.empty());
+    EXPECT_EQ(run.statuses.front(), c.first_status);
+  }
 }
 
 }  // namespace

@@ -40,24 +40,25 @@ TEST(PatternInspection, RowsAndStatuses) {
   board.SetCell(2, 7, "T");
   // ??T on row 7 from column 0: (C 3 + a 0 + placed T 1) x the triple word.
   std::vector<std::string> shown;
-  const InspectionRun run =
-      InspectPattern(SmallDictionary().Text(), board, {{0, 7, 2, 7}, "??T", kAcross, "C#"}, nullptr,
-                     [&](const std::string& text) { shown.push_back(text); });
-  EXPECT_EQ(run.rows, (std::vector<ResultRow>{{"CaT", 12, 3, kWord}, {"CaT", 12, 3, kWord}}));
+  const InspectionRun run = InspectPattern(SmallDictionary().Text(), board,
+                                           {{0, 7, 2, 7}, "??T", Direction::kAcross, "C#"}, nullptr,
+                                           [&](const std::string& text) { shown.push_back(text); });
+  EXPECT_EQ(run.rows, (std::vector<ResultRow>{{"CaT", 12, 3, RowImage::kWord},
+                                              {"CaT", 12, 3, RowImage::kWord}}));
   EXPECT_EQ(run.statuses,
             (std::vector<std::string>{"Start pattern matching...", "Finished: 2 found..."}));
   EXPECT_EQ(shown, run.statuses);
   EXPECT_FALSE(run.stopped);
 
-  const InspectionRun down =
-      InspectPattern(SmallDictionary().Text(), board, {{2, 5, 2, 7}, "??T", kDown, "CAB"});
-  EXPECT_EQ(down.rows.front(), (ResultRow{"BAT", 6, 3, kWord}));
+  const InspectionRun down = InspectPattern(SmallDictionary().Text(), board,
+                                            {{2, 5, 2, 7}, "??T", Direction::kDown, "CAB"});
+  EXPECT_EQ(down.rows.front(), (ResultRow{"BAT", 6, 3, RowImage::kWord}));
 }
 
 TEST(PatternInspection, FilledSegmentFindsNothing) {
   BoardModel board;
-  const InspectionRun run =
-      InspectPattern(SmallDictionary().Text(), board, {{0, 0, 2, 0}, "CAT", kAcross, "CAT"});
+  const InspectionRun run = InspectPattern(SmallDictionary().Text(), board,
+                                           {{0, 0, 2, 0}, "CAT", Direction::kAcross, "CAT"});
   EXPECT_TRUE(run.rows.empty());
   EXPECT_EQ(run.FinalStatus(), "Finished: 0 found...");
 }

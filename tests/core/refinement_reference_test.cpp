@@ -18,23 +18,23 @@ const Dictionary& Broad() {
   return dict;
 }
 
-void Lay(BoardModel& board, int column, int row, int direction, std::string_view word) {
+void Lay(BoardModel& board, int column, int row, Direction direction, std::string_view word) {
   for (size_t i = 0; i < word.size(); ++i) {
     const int step = static_cast<int>(i);
-    board.SetCell(direction == kAcross ? column + step : column,
-                  direction == kDown ? row + step : row, std::string(1, word[i]));
+    board.SetCell(direction == Direction::kAcross ? column + step : column,
+                  direction == Direction::kDown ? row + step : row, std::string(1, word[i]));
   }
 }
 
 // HORSE, BREAD, JOKE, FJORD, DOTING and GLAZE, each crossing another.
 BoardModel MidGame() {
   BoardModel board;
-  Lay(board, 3, 7, kAcross, "HORSE");
-  Lay(board, 5, 6, kDown, "BREAD");
-  Lay(board, 7, 4, kDown, "JOKE");
-  Lay(board, 6, 4, kAcross, "FJORD");
-  Lay(board, 10, 4, kDown, "DOTING");
-  Lay(board, 10, 9, kAcross, "GLAZE");
+  Lay(board, 3, 7, Direction::kAcross, "HORSE");
+  Lay(board, 5, 6, Direction::kDown, "BREAD");
+  Lay(board, 7, 4, Direction::kDown, "JOKE");
+  Lay(board, 6, 4, Direction::kAcross, "FJORD");
+  Lay(board, 10, 4, Direction::kDown, "DOTING");
+  Lay(board, 10, 9, Direction::kAcross, "GLAZE");
   return board;
 }
 

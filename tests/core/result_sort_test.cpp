@@ -19,31 +19,35 @@ TEST(ResultSort, CompareCaptions) {
 }
 
 TEST(ResultSort, SortsByColumnAndState) {
-  const std::vector<ResultRow> rows = {
-      {"QI", 12, 2, kWord}, {"cat", 9, 3, kWord}, {"ZA", 11, 2, kWord}, {"CAT", 5, 3, kWord}};
+  const std::vector<ResultRow> rows = {{"QI", 12, 2, RowImage::kWord},
+                                       {"cat", 9, 3, RowImage::kWord},
+                                       {"ZA", 11, 2, RowImage::kWord},
+                                       {"CAT", 5, 3, RowImage::kWord}};
   struct Case {
-    int column, state;
+    SortColumn column;
+    int state;
     std::vector<std::string> order;
   };
   const Case cases[] = {
-      {kPointsColumn, 0, {"CAT", "cat", "ZA", "QI"}},  // 9 before 12: integers, not texts
-      {kPointsColumn, 1, {"QI", "ZA", "cat", "CAT"}},
-      {kWordColumn, 0, {"cat", "CAT", "QI", "ZA"}},  // equal captions keep their order
-      {kWordColumn, 1, {"ZA", "QI", "cat", "CAT"}},
-      {kLengthColumn, 1, {"cat", "CAT", "QI", "ZA"}},
-      {kLengthColumn, 0, {"QI", "ZA", "cat", "CAT"}},
+      {SortColumn::kPoints, 0, {"CAT", "cat", "ZA", "QI"}},  // 9 before 12: integers, not texts
+      {SortColumn::kPoints, 1, {"QI", "ZA", "cat", "CAT"}},
+      {SortColumn::kWord, 0, {"cat", "CAT", "QI", "ZA"}},  // equal captions keep their order
+      {SortColumn::kWord, 1, {"ZA", "QI", "cat", "CAT"}},
+      {SortColumn::kLength, 1, {"cat", "CAT", "QI", "ZA"}},
+      {SortColumn::kLength, 0, {"QI", "ZA", "cat", "CAT"}},
   };
   for (const Case& c : cases) {
     std::vector<ResultRow> sorted = rows;
     SortRows(sorted, c.column, c.state);
-    EXPECT_EQ(Words(sorted), c.order) << c.column << "/" << c.state;
+    EXPECT_EQ(Words(sorted), c.order) << static_cast<int>(c.column) << "/" << c.state;
   }
 }
 
 TEST(ResultSort, AttachedListsAndEmptyListsDoNotSort) {
-  std::vector<ResultRow> rows = {
-      {"HAT", 6, 3, kAcrossWord}, {"OH", 5, 2, kDownWord}, {"AT", 2, 2, kAcrossWord}};
-  SortRows(rows, kWordColumn, 0);
+  std::vector<ResultRow> rows = {{"HAT", 6, 3, RowImage::kAcrossWord},
+                                 {"OH", 5, 2, RowImage::kDownWord},
+                                 {"AT", 2, 2, RowImage::kAcrossWord}};
+  SortRows(rows, SortColumn::kWord, 0);
   EXPECT_EQ(Words(rows), (std::vector<std::string>{"HAT", "OH", "AT"}));
   std::vector<ResultRow> none;
   EXPECT_FALSE(IsSortable(none));

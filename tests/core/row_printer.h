@@ -7,7 +7,8 @@
 namespace gw {
 
 inline void PrintTo(const ResultRow& row, std::ostream* out) {
-  *out << "{" << row.word << " " << row.points << " " << row.length << " " << row.image << "}";
+  *out << "{" << row.word << " " << row.points << " " << row.length << " " << ImageIndex(row.image)
+       << "}";
 }
 
 }  // namespace gw

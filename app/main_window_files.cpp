@@ -1,6 +1,7 @@
 // The File menu's board commands: New, Open..., Save and Save As...
 #include "app/board_file_io.h"
 #include "app/main_window.h"
+#include "app/main_window_ui.h"
 
 namespace gw::app {
 namespace {

@@ -1,6 +1,7 @@
 // The credits animation on the board, started from the attached inspection.
 #include "app/credits_stage.h"
 #include "app/main_window.h"
+#include "app/main_window_ui.h"
 
 namespace gw::app {
 

@@ -1,5 +1,6 @@
 // The Edit menu's two board imports from a game page's HTML on the clipboard.
 #include "app/main_window.h"
+#include "app/main_window_ui.h"
 #include "app/program_identity.h"
 #include "app/text_convert.h"
 #include "core/page_import.h"

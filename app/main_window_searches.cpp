@@ -4,12 +4,12 @@
 
 #include "app/inspect_dispatch.h"
 #include "app/main_window.h"
+#include "app/main_window_ui.h"
 #include "app/program_identity.h"
 #include "app/scope_exit.h"
 #include "app/text_convert.h"
-#include "core/attached_inspection.h"
 #include "core/elapsed_text.h"
-#include "core/pattern_inspection.h"
+#include "core/inspect_commands.h"
 #include "core/rack_search.h"
 #include "core/text_scan.h"
 
@@ -20,9 +20,6 @@ namespace {
 constexpr char kSearchingBlink[] = "Searching...";
 
 using Clock = std::chrono::steady_clock;
-using Inspection = InspectionRun (*)(std::string_view dictionary_text, const BoardModel& board,
-                                     const InspectRequest& request, EventPump* pump,
-                                     const StatusFn& on_status);
 
 // Blinks message in status panel 0 for as long as it lives; at its end the blink
 // stops and the panel is emptied, also when an error ends the command.
@@ -50,29 +47,31 @@ void ShowElapsedSince(TForm1& form, Clock::time_point start) {
 
 // Sets the three Inspect items of the board's popup menu to enabled.
 void EnableInspectItems(TForm1& form, bool enabled) {
-  for (QAction* item : {form.NormalInspect1, form.Fuzzylogic1, form.Inspectattached1})
+  for (QAction* item :
+       {form.Ui().NormalInspect1, form.Ui().Fuzzylogic1, form.Ui().Inspectattached1})
     item->setEnabled(enabled);
 }
 
 // One inspection run: progress texts in panel 2 as the run reaches them, then its
 // rows, the time taken in panel 3, the blink stopped.
-void RunInspection(TForm1& form, Inspection inspect, const QString& blink_message,
-                   const InspectRequest& request) {
-  form.ResultItems->Clear();
-  const Blinking blinking(form, blink_message);
+void RunInspection(TForm1& form, const InspectCommand& command, const InspectRequest& request) {
+  form.Ui().ResultItems->Clear();
+  const Blinking blinking(form, FromText(command.blink));
   const Clock::time_point start = Clock::now();
-  InspectionRun run = inspect(form.WordText(), form.BoardCells().Board(), request, &form.Pump(),
-                              [&form](const std::string& text) {
-                                form.SetStatusText(TForm1::kProgressPanel, FromText(text));
-                              });
+  InspectionRun run = command.search(form.WordText(), form.BoardCells().Board(), request,
+                                     &form.Pump(), [&form](const std::string& text) {
+                                       form.SetStatusText(TForm1::kProgressPanel, FromText(text));
+                                     });
   form.AddWordResults(std::move(run.rows));
   ShowElapsedSince(form, start);
 }
 
 // Everything an Inspect command does once its own item was found enabled: the
 // three items stay disabled until it ends, however it ends.
-void Inspect(TForm1& form, const InspectPlan& plan, Inspection inspect,
-             const QString& blink_message) {
+void Inspect(TForm1& form, InspectKind kind) {
+  const InspectCommand& command = InspectCommandOf(kind);
+  const InspectPlan plan = command.plan(form.BoardCells().Board(), form.BoardSelection(),
+                                        ToText(form.Ui().edRack->text()));
   EnableInspectItems(form, false);
   const ScopeExit enable_again([&form] { EnableInspectItems(form, true); });
   const InspectOutcomes outcomes{
@@ -80,10 +79,7 @@ void Inspect(TForm1& form, const InspectPlan& plan, Inspection inspect,
           [&form](const QString& text, MessageIcon icon) {
             form.Services().ShowMessage(QLatin1String(kProgramTitle), text, icon);
           },
-      .run =
-          [&](const InspectRequest& request) {
-            RunInspection(form, inspect, blink_message, request);
-          },
+      .run = [&](const InspectRequest& request) { RunInspection(form, command, request); },
       .run_credits = [&form] { form.RunCredits(); },
   };
   CarryOut(plan, outcomes);
@@ -92,16 +88,17 @@ void Inspect(TForm1& form, const InspectPlan& plan, Inspection inspect,
 }  // namespace
 
 void TForm1::Button1Click() {
-  const std::string rack = ToText(edRack->text());
+  const std::string rack = ToText(ui_->edRack->text());
   if (Trimmed(rack).empty()) return;
-  ResultItems->Clear();
-  Button1->setEnabled(false);
-  const ScopeExit enable_again([this] { Button1->setEnabled(true); });
+  ui_->ResultItems->Clear();
+  ui_->Button1->setEnabled(false);
+  const ScopeExit enable_again([this] { ui_->Button1->setEnabled(true); });
   const Clock::time_point start = Clock::now();
   std::optional<RackSearchResult> found;
   {
     const Blinking blinking(*this, QString::fromLatin1(kSearchingBlink));
-    found = RackSearch(WordText(), rack, rdgFindOptions->ItemIndex(), &Pump());
+    found = RackSearch(WordText(), rack, static_cast<RackMode>(ui_->rdgFindOptions->ItemIndex()),
+                       &Pump());
   }
   if (!found) return;
   AddWordResults(std::move(found->rows));
@@ -110,24 +107,18 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::NormalInspect1Click() {
-  if (!NormalInspect1->isEnabled()) return;
-  Inspect(*this,
-          PlanInspectWithRack(BoardCells().Board(), BoardSelection(), ToText(edRack->text())),
-          &InspectPattern, FromText(kInspectingBlink));
+  if (!ui_->NormalInspect1->isEnabled()) return;
+  Inspect(*this, InspectKind::kWithRack);
 }
 
 void TForm1::Fuzzylogic1Click() {
-  if (!Fuzzylogic1->isEnabled()) return;
-  Inspect(*this,
-          PlanInspectPossibilities(BoardCells().Board(), BoardSelection(), ToText(edRack->text())),
-          &InspectPattern, FromText(kInspectingBlink));
+  if (!ui_->Fuzzylogic1->isEnabled()) return;
+  Inspect(*this, InspectKind::kPossibilities);
 }
 
 void TForm1::Inspectattached1Click() {
-  if (!Inspectattached1->isEnabled()) return;
-  Inspect(*this,
-          PlanInspectAttached(BoardCells().Board(), BoardSelection(), ToText(edRack->text())),
-          &InspectAttached, FromText(kCheckingBlink));
+  if (!ui_->Inspectattached1->isEnabled()) return;
+  Inspect(*this, InspectKind::kAttached);
 }
 
 }  // namespace gw::app

@@ -1,6 +1,7 @@
 // The Help menu: the help window at its first topic, and the About dialog.
 #include "app/about_box.h"
 #include "app/main_window.h"
+#include "app/main_window_ui.h"
 #include "app/program_identity.h"
 #include "app/startup.h"
 
