@@ -93,5 +93,6 @@ int CmdScore(Context& ctx);
 int CmdBoard(Context& ctx);
 int CmdImport(Context& ctx);
 int CmdInspect(Context& ctx);
+int CmdMoves(Context& ctx);
 
 }  // namespace gw::cli

@@ -1,0 +1,21 @@
+#pragma once
+// A cheap ceiling on the points of every move found from one anchor, so that a
+// search for the best few moves can pass over anchors that cannot reach them.
+#include <array>
+
+#include "core/move_squares.h"
+#include "core/play_position.h"
+
+namespace gw {
+
+// Sums of the rack's highest tile values: entry k is the most k of its tiles
+// are worth at face value (blanks 0).
+using RackValueSums = std::array<int, kRackCapacity + 1>;
+RackValueSums BestValueSums(const RackTiles& rack);
+
+// No move from the anchor in line scores more: over every span the move could
+// cover, the rack's best tiles on its best premiums for the main word and,
+// separately, for the cross-words.
+int AnchorBound(const MoveSquare* line, int anchor, int rack_size, const RackValueSums& sums);
+
+}  // namespace gw

@@ -1,0 +1,239 @@
+#include "core/move_generator.h"
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+
+#include "core/move_bound.h"
+#include "core/move_squares.h"
+
+namespace gw {
+namespace {
+
+// The points of the tiles laid so far, built up as the search goes deeper.
+struct RunningScore {
+  int main = 0;  // the main word's letters, before its word premiums
+  int word_multiplier = 1;
+  int cross = 0;  // every finished cross-word
+  int placed = 0;
+};
+
+// Where found moves go. With a count, keeps the points of the best `count`
+// found so far, and turns away moves that can no longer be among them.
+class MoveSink {
+ public:
+  MoveSink(std::vector<Move>& moves, std::size_t count) : moves_(moves), count_(count) {}
+
+  // The lowest points a move still needs to be kept.
+  int Threshold() const {
+    return count_ != 0 && best_.size() == count_ ? best_.front() : std::numeric_limits<int>::min();
+  }
+
+  // A slot for a move of these points, or nullptr when it is not wanted.
+  Move* Take(int points) {
+    if (points < Threshold()) return nullptr;
+    if (count_ != 0) Remember(points);
+    return &moves_.emplace_back();
+  }
+
+ private:
+  void Remember(int points) {
+    best_.push_back(points);
+    std::push_heap(best_.begin(), best_.end(), std::greater<>());
+    if (best_.size() > count_) {
+      std::pop_heap(best_.begin(), best_.end(), std::greater<>());
+      best_.pop_back();
+    }
+  }
+
+  std::vector<Move>& moves_;
+  std::size_t count_;
+  std::vector<int> best_;  // a min-heap
+};
+
+// The search along one direction: from each anchor, every run of squares the
+// rack and the board tiles can spell, walked letter by letter in the graph.
+class LineSearch {
+ public:
+  LineSearch(const WordGraph& graph, const MoveSquares& squares, const RackTiles& rack,
+             MoveSink& sink)
+      : arcs_(graph.Arcs().data()),
+        root_(graph.Root()),
+        squares_(squares),
+        counts_(rack.counts),
+        rack_size_(static_cast<int>(rack.tiles.size())),
+        sink_(sink) {}
+
+  // Finds every move whose leftmost placed tile lies on the anchor.
+  void SearchAnchor(int line, int anchor) {
+    line_index_ = line;
+    line_ = squares_.Line(line);
+    anchor_ = anchor;
+    const StartRange starts = AnchorStarts(line_, anchor, rack_size_);
+    for (start_ = starts.first; start_ <= starts.last; ++start_) Extend(start_, root_, {});
+  }
+
+ private:
+  void Extend(int position, std::uint32_t node, RunningScore score) {
+    const MoveSquare& square = line_[position];
+    if (square.tile != 0) {
+      ExtendOverTile(position, node, score);
+      return;
+    }
+    const std::uint32_t allowed = square.cross_letters;
+    for (std::uint32_t i = node;; ++i) {
+      const Arc arc = arcs_[i];
+      const int letter = ArcLetter(arc);
+      if ((allowed >> letter) & 1u) {
+        const auto index = static_cast<std::size_t>(letter);
+        if (counts_[index] > 0) {
+          --counts_[index];
+          Place(position, arc, static_cast<char>('A' + letter), score);
+          ++counts_[index];
+        }
+        if (counts_[kBlankIndex] > 0) {
+          --counts_[kBlankIndex];
+          Place(position, arc, static_cast<char>('a' + letter), score);
+          ++counts_[kBlankIndex];
+        }
+      }
+      if (ArcIsLast(arc)) return;
+    }
+  }
+
+  void ExtendOverTile(int position, std::uint32_t node, RunningScore score) {
+    const char tile = line_[position].tile;
+    const int letter = tile >= 'a' ? tile - 'a' : tile - 'A';
+    for (std::uint32_t i = node;; ++i) {
+      const Arc arc = arcs_[i];
+      if (ArcLetter(arc) == letter) {
+        word_[static_cast<std::size_t>(position)] = tile;
+        score.main += LetterValue(tile);
+        Advance(position, arc, score);
+        return;
+      }
+      if (ArcLetter(arc) > letter || ArcIsLast(arc)) return;
+    }
+  }
+
+  void Place(int position, Arc arc, char letter, RunningScore score) {
+    const MoveSquare& square = line_[position];
+    word_[static_cast<std::size_t>(position)] = letter;
+    placed_[static_cast<std::size_t>(score.placed)] = static_cast<std::uint8_t>(position);
+    const int value = LetterValue(letter) * square.letter_multiplier;
+    score.main += value;
+    score.word_multiplier *= square.word_multiplier;
+    if (square.has_cross) score.cross += (square.cross_points + value) * square.word_multiplier;
+    ++score.placed;
+    Advance(position, arc, score);
+  }
+
+  // After the letter at position: records the word when it may end here, then
+  // goes on to the next square.
+  void Advance(int position, Arc arc, const RunningScore& score) {
+    const int next = position + 1;
+    const bool open_next = next == kBoardSize || line_[next].tile == 0;
+    if (position >= anchor_ && position > start_ && open_next && ArcEndsWord(arc))
+      Record(position, score);
+    if (next < kBoardSize && ArcChild(arc) != 0 && (!open_next || score.placed < rack_size_))
+      Extend(next, ArcChild(arc), score);
+  }
+
+  void Record(int end, const RunningScore& score) {
+    const bool down = squares_.direction == Direction::kDown;
+    // A lone tile that also makes an across word is listed across only.
+    if (down && score.placed == 1 && line_[placed_[0]].has_cross) return;
+    const int bonus = score.placed == static_cast<int>(kRackCapacity) ? kAllTilesBonus : 0;
+    Move* move = sink_.Take(score.main * score.word_multiplier + score.cross + bonus);
+    if (move == nullptr) return;
+    move->points = score.main * score.word_multiplier + score.cross + bonus;
+    const Cell first = LineCell(squares_.direction, line_index_, start_);
+    move->column = static_cast<std::uint8_t>(first.column);
+    move->row = static_cast<std::uint8_t>(first.row);
+    move->down = down;
+    move->length = static_cast<std::uint8_t>(end - start_ + 1);
+    std::copy(word_.begin() + start_, word_.begin() + end + 1, move->word.begin());
+    move->tile_count = static_cast<std::uint8_t>(score.placed);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(score.placed); ++i) {
+      const Cell cell = LineCell(squares_.direction, line_index_, placed_[i]);
+      move->tiles[i] = {static_cast<std::uint8_t>(cell.column), static_cast<std::uint8_t>(cell.row),
+                        word_[static_cast<std::size_t>(placed_[i])]};
+    }
+  }
+
+  const Arc* arcs_;
+  std::uint32_t root_;
+  const MoveSquares& squares_;
+  std::array<int, 27> counts_;
+  int rack_size_;
+  MoveSink& sink_;
+  const MoveSquare* line_ = nullptr;
+  int line_index_ = 0;
+  int anchor_ = 0;
+  int start_ = 0;
+  std::array<char, kBoardSize> word_{};
+  std::array<std::uint8_t, kRackCapacity> placed_{};
+};
+
+// An anchor with the most any move from it can score.
+struct AnchorJob {
+  int bound;
+  int direction;  // 0 across, 1 down
+  int line;
+  int position;
+};
+
+std::vector<AnchorJob> Anchors(const std::array<MoveSquares, 2>& squares, const RackTiles& rack,
+                               bool with_bounds) {
+  const int rack_size = static_cast<int>(rack.tiles.size());
+  const RackValueSums sums = BestValueSums(rack);
+  std::vector<AnchorJob> jobs;
+  for (int d = 0; d < 2; ++d) {
+    for (int line = 0; line < kBoardSize; ++line) {
+      const MoveSquare* squares_of_line = squares[static_cast<std::size_t>(d)].Line(line);
+      for (int position = 0; position < kBoardSize; ++position) {
+        if (!squares_of_line[position].anchor) continue;
+        const int bound = with_bounds ? AnchorBound(squares_of_line, position, rack_size, sums) : 0;
+        jobs.push_back({bound, d, line, position});
+      }
+    }
+  }
+  return jobs;
+}
+
+std::vector<Move> Search(const WordGraph& graph, const BoardTiles& board, const RackTiles& rack,
+                         std::size_t count) {
+  std::vector<Move> moves;
+  if (graph.Root() == 0 || rack.tiles.empty()) return moves;
+  const std::array<MoveSquares, 2> squares = {PrepareSquares(graph, board, Direction::kAcross),
+                                              PrepareSquares(graph, board, Direction::kDown)};
+  std::vector<AnchorJob> jobs = Anchors(squares, rack, count != 0);
+  if (count != 0)
+    std::stable_sort(jobs.begin(), jobs.end(),
+                     [](const AnchorJob& a, const AnchorJob& b) { return a.bound > b.bound; });
+  MoveSink sink(moves, count);
+  std::array<LineSearch, 2> searches = {LineSearch(graph, squares[0], rack, sink),
+                                        LineSearch(graph, squares[1], rack, sink)};
+  for (const AnchorJob& job : jobs) {
+    if (job.bound < sink.Threshold()) break;
+    searches[static_cast<std::size_t>(job.direction)].SearchAnchor(job.line, job.position);
+  }
+  SortMoves(moves);
+  if (count != 0 && moves.size() > count) moves.resize(count);
+  return moves;
+}
+
+}  // namespace
+
+std::vector<Move> FindMoves(const WordGraph& graph, const BoardTiles& board,
+                            const RackTiles& rack) {
+  return Search(graph, board, rack, 0);
+}
+
+std::vector<Move> FindTopMoves(const WordGraph& graph, const BoardTiles& board,
+                               const RackTiles& rack, std::size_t count) {
+  if (count == 0) return {};
+  return Search(graph, board, rack, count);
+}
+
+}  // namespace gw
