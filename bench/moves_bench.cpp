@@ -80,3 +80,30 @@ int RegisterBestMoves() {
 const int kRegistered = RegisterBestMoves();
 
 }  // namespace
+
+namespace {
+
+// The final sort alone, on the midgame AEINRST list (copying the list is
+// measured by BM_CopyMoves).
+void BM_SortMoves(benchmark::State& state) {
+  const std::vector<gw::Move> found =
+      gw::FindMoves(ShippedGraph(), Position("midgame"), *gw::ReadRack("AEINRST"));
+  for (auto _ : state) {
+    std::vector<gw::Move> moves = found;
+    gw::SortMoves(moves);
+    benchmark::DoNotOptimize(moves.data());
+  }
+}
+BENCHMARK(BM_SortMoves)->Unit(benchmark::kMicrosecond);
+
+void BM_CopyMoves(benchmark::State& state) {
+  const std::vector<gw::Move> found =
+      gw::FindMoves(ShippedGraph(), Position("midgame"), *gw::ReadRack("AEINRST"));
+  for (auto _ : state) {
+    std::vector<gw::Move> moves = found;
+    benchmark::DoNotOptimize(moves.data());
+  }
+}
+BENCHMARK(BM_CopyMoves)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -30,16 +30,24 @@ bool MoveBefore(const Move& a, const Move& b) {
 
 void SortMoves(std::vector<Move>& moves) {
   // Sorting small keys and then moving each move once is much cheaper than
-  // sorting the moves themselves.
+  // sorting the moves themselves. The word's first eight bytes, read as one
+  // big-endian number, settle nearly every tie without looking at the move.
   struct Entry {
     std::uint64_t key;
+    std::uint64_t word_start;
     std::uint32_t index;
   };
   std::vector<Entry> entries(moves.size());
-  for (std::size_t i = 0; i < moves.size(); ++i)
-    entries[i] = {OrderKey(moves[i]), static_cast<std::uint32_t>(i)};
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    std::uint64_t word_start = 0;
+    for (std::size_t k = 0; k < 8; ++k)
+      word_start = word_start << 8 | static_cast<unsigned char>(moves[i].word[k]);
+    entries[i] = {OrderKey(moves[i]), word_start, static_cast<std::uint32_t>(i)};
+  }
   std::sort(entries.begin(), entries.end(), [&moves](const Entry& a, const Entry& b) {
-    return a.key != b.key ? a.key < b.key : WordBefore(moves[a.index], moves[b.index]);
+    if (a.key != b.key) return a.key < b.key;
+    if (a.word_start != b.word_start) return a.word_start < b.word_start;
+    return WordBefore(moves[a.index], moves[b.index]);
   });
   std::vector<Move> sorted(moves.size());
   for (std::size_t i = 0; i < entries.size(); ++i) sorted[i] = moves[entries[i].index];

@@ -62,7 +62,10 @@ class LineSearch {
         squares_(squares),
         counts_(rack.counts),
         rack_size_(static_cast<int>(rack.tiles.size())),
-        sink_(sink) {}
+        sink_(sink) {
+    for (std::size_t letter = 0; letter < 26; ++letter)
+      if (counts_[letter] > 0) rack_letters_ |= 1u << letter;
+  }
 
   // Finds every move whose leftmost placed tile lies on the anchor.
   void SearchAnchor(int line, int anchor) {
@@ -70,35 +73,93 @@ class LineSearch {
     line_ = squares_.Line(line);
     anchor_ = anchor;
     const StartRange starts = AnchorStarts(line_, anchor, rack_size_);
-    for (start_ = starts.first; start_ <= starts.last; ++start_) Extend(start_, root_, {});
+    if (starts.last != anchor) {
+      start_ = starts.first;  // the move starts with the board's tiles before the anchor
+      Extend(start_, root_, {});
+      return;
+    }
+    LeftPart(root_, 0, anchor - starts.first);
   }
 
  private:
+  // Every way to spell `length` rack tiles (and up to `limit`) on the empty
+  // squares just before the anchor, each followed by the search from the
+  // anchor on. Those squares have no tile beside them, so no cross-words.
+  void LeftPart(std::uint32_t node, int length, int limit) {
+    start_ = anchor_ - length;
+    Extend(anchor_, node, LeftScore(length));
+    if (length == limit) return;
+    for (std::uint32_t i = node;; ++i) {
+      const Arc arc = arcs_[i];
+      const auto letter = static_cast<std::size_t>(ArcLetter(arc));
+      if (ArcChild(arc) != 0) {
+        for (const std::size_t source : {letter, kBlankIndex}) {
+          if (counts_[source] == 0) continue;
+          Take(source);
+          left_[static_cast<std::size_t>(length)] =
+              static_cast<char>((source == kBlankIndex ? 'a' : 'A') + static_cast<int>(letter));
+          LeftPart(ArcChild(arc), length + 1, limit);
+          PutBack(source);
+        }
+      }
+      if (ArcIsLast(arc)) return;
+    }
+  }
+
+  // Lays the left part's letters on the squares before the anchor.
+  RunningScore LeftScore(int length) {
+    RunningScore score;
+    for (int i = 0; i < length; ++i) {
+      const int position = start_ + i;
+      const MoveSquare& square = line_[position];
+      const char letter = left_[static_cast<std::size_t>(i)];
+      word_[static_cast<std::size_t>(position)] = letter;
+      placed_[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(position);
+      score.main += LetterValue(letter) * square.letter_multiplier;
+      score.word_multiplier *= square.word_multiplier;
+    }
+    score.placed = length;
+    return score;
+  }
+
   void Extend(int position, std::uint32_t node, RunningScore score) {
     const MoveSquare& square = line_[position];
     if (square.tile != 0) {
       ExtendOverTile(position, node, score);
       return;
     }
-    const std::uint32_t allowed = square.cross_letters;
+    const std::uint32_t usable = square.cross_letters & UsableLetters();
     for (std::uint32_t i = node;; ++i) {
       const Arc arc = arcs_[i];
       const int letter = ArcLetter(arc);
-      if ((allowed >> letter) & 1u) {
+      // Siblings come in letter order: none after the last usable letter.
+      if ((usable >> letter) == 0) return;
+      if ((usable >> letter) & 1u) {
         const auto index = static_cast<std::size_t>(letter);
         if (counts_[index] > 0) {
-          --counts_[index];
+          Take(index);
           Place(position, arc, static_cast<char>('A' + letter), score);
-          ++counts_[index];
+          PutBack(index);
         }
         if (counts_[kBlankIndex] > 0) {
-          --counts_[kBlankIndex];
+          Take(kBlankIndex);
           Place(position, arc, static_cast<char>('a' + letter), score);
-          ++counts_[kBlankIndex];
+          PutBack(kBlankIndex);
         }
       }
       if (ArcIsLast(arc)) return;
     }
+  }
+
+  // The letters the rack can still supply, as a letter mask.
+  std::uint32_t UsableLetters() const {
+    return counts_[kBlankIndex] > 0 ? kAllLetters26 : rack_letters_;
+  }
+  void Take(std::size_t index) {
+    if (--counts_[index] == 0 && index != kBlankIndex) rack_letters_ &= ~(1u << index);
+  }
+  void PutBack(std::size_t index) {
+    if (counts_[index]++ == 0 && index != kBlankIndex) rack_letters_ |= 1u << index;
   }
 
   void ExtendOverTile(int position, std::uint32_t node, RunningScore score) {
@@ -165,6 +226,7 @@ class LineSearch {
   std::uint32_t root_;
   const MoveSquares& squares_;
   std::array<int, 27> counts_;
+  std::uint32_t rack_letters_ = 0;  // bit L: the rack still holds a tile L
   int rack_size_;
   MoveSink& sink_;
   const MoveSquare* line_ = nullptr;
@@ -173,6 +235,7 @@ class LineSearch {
   int start_ = 0;
   std::array<char, kBoardSize> word_{};
   std::array<std::uint8_t, kRackCapacity> placed_{};
+  std::array<char, kRackCapacity> left_{};
 };
 
 // An anchor with the most any move from it can score.
