@@ -66,17 +66,19 @@ RackValueSums BestValueSums(const RackTiles& rack) {
   return sums;
 }
 
-int AnchorBound(const MoveSquare* line, int anchor, int rack_size, const RackValueSums& sums) {
+StartBounds BoundsByStart(const MoveSquare* line, int anchor, int rack_size,
+                          const RackValueSums& sums) {
   const StartRange starts = AnchorStarts(line, anchor, rack_size);
-  int bound = 0;
+  StartBounds bounds{};
   for (int start = starts.first; start <= starts.last; ++start) {
+    int& bound = bounds[static_cast<std::size_t>(start - starts.first)];
     Span span;
     for (int end = start; end < kBoardSize && Grow(span, line[end], rack_size); ++end) {
       const bool closed = end + 1 == kBoardSize || line[end + 1].tile == 0;
       if (end >= anchor && end > start && closed) bound = std::max(bound, SpanBound(span, sums));
     }
   }
-  return bound;
+  return bounds;
 }
 
 }  // namespace gw

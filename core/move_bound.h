@@ -13,9 +13,12 @@ namespace gw {
 using RackValueSums = std::array<int, kRackCapacity + 1>;
 RackValueSums BestValueSums(const RackTiles& rack);
 
-// No move from the anchor in line scores more: over every span the move could
-// cover, the rack's best tiles on its best premiums for the main word and,
-// separately, for the cross-words.
-int AnchorBound(const MoveSquare* line, int anchor, int rack_size, const RackValueSums& sums);
+// For each first square a move from the anchor may start on (AnchorStarts),
+// entry start - first: no move from the anchor starting there scores more.
+// Over every span such a move could cover, the rack's best tiles go on the
+// best premiums for the main word and, separately, for the cross-words.
+using StartBounds = std::array<int, kRackCapacity>;
+StartBounds BoundsByStart(const MoveSquare* line, int anchor, int rack_size,
+                          const RackValueSums& sums);
 
 }  // namespace gw

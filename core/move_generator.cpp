@@ -67,8 +67,10 @@ class LineSearch {
       if (counts_[letter] > 0) rack_letters_ |= 1u << letter;
   }
 
-  // Finds every move whose leftmost placed tile lies on the anchor.
-  void SearchAnchor(int line, int anchor) {
+  // Finds every move whose leftmost placed tile lies on the anchor; with
+  // bounds, only those from starts whose bound reaches the sink's threshold.
+  void SearchAnchor(int line, int anchor, const StartBounds* bounds) {
+    bounds_ = bounds;
     line_index_ = line;
     line_ = squares_.Line(line);
     anchor_ = anchor;
@@ -78,7 +80,10 @@ class LineSearch {
       Extend(start_, root_, {});
       return;
     }
-    LeftPart(root_, 0, anchor - starts.first);
+    max_left_ = anchor - starts.first;
+    int limit = max_left_;
+    while (limit > 0 && !StartMayWin(limit)) --limit;
+    LeftPart(root_, 0, limit);
   }
 
  private:
@@ -87,7 +92,7 @@ class LineSearch {
   // anchor on. Those squares have no tile beside them, so no cross-words.
   void LeftPart(std::uint32_t node, int length, int limit) {
     start_ = anchor_ - length;
-    Extend(anchor_, node, LeftScore(length));
+    if (StartMayWin(length)) Extend(anchor_, node, LeftScore(length));
     if (length == limit) return;
     for (std::uint32_t i = node;; ++i) {
       const Arc arc = arcs_[i];
@@ -104,6 +109,14 @@ class LineSearch {
       }
       if (ArcIsLast(arc)) return;
     }
+  }
+
+  // Whether a move with a left part of `length` tiles may still be kept. The
+  // bounds are listed from the earliest start, whose left part is longest.
+  bool StartMayWin(int length) const {
+    if (bounds_ == nullptr) return true;
+    const auto index = static_cast<std::size_t>(max_left_ - length);
+    return (*bounds_)[index] >= sink_.Threshold();
   }
 
   // Lays the left part's letters on the squares before the anchor.
@@ -230,6 +243,8 @@ class LineSearch {
   int rack_size_;
   MoveSink& sink_;
   const MoveSquare* line_ = nullptr;
+  const StartBounds* bounds_ = nullptr;
+  int max_left_ = 0;  // the longest left part the anchor allows
   int line_index_ = 0;
   int anchor_ = 0;
   int start_ = 0;
@@ -241,6 +256,7 @@ class LineSearch {
 // An anchor with the most any move from it can score.
 struct AnchorJob {
   int bound;
+  StartBounds start_bounds;
   int direction;  // 0 across, 1 down
   int line;
   int position;
@@ -256,8 +272,10 @@ std::vector<AnchorJob> Anchors(const std::array<MoveSquares, 2>& squares, const 
       const MoveSquare* squares_of_line = squares[static_cast<std::size_t>(d)].Line(line);
       for (int position = 0; position < kBoardSize; ++position) {
         if (!squares_of_line[position].anchor) continue;
-        const int bound = with_bounds ? AnchorBound(squares_of_line, position, rack_size, sums) : 0;
-        jobs.push_back({bound, d, line, position});
+        StartBounds bounds{};
+        if (with_bounds) bounds = BoundsByStart(squares_of_line, position, rack_size, sums);
+        jobs.push_back(
+            {*std::max_element(bounds.begin(), bounds.end()), bounds, d, line, position});
       }
     }
   }
@@ -279,7 +297,8 @@ std::vector<Move> Search(const WordGraph& graph, const BoardTiles& board, const 
                                         LineSearch(graph, squares[1], rack, sink)};
   for (const AnchorJob& job : jobs) {
     if (job.bound < sink.Threshold()) break;
-    searches[static_cast<std::size_t>(job.direction)].SearchAnchor(job.line, job.position);
+    searches[static_cast<std::size_t>(job.direction)].SearchAnchor(
+        job.line, job.position, count != 0 ? &job.start_bounds : nullptr);
   }
   SortMoves(moves);
   if (count != 0 && moves.size() > count) moves.resize(count);
