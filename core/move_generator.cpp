@@ -74,6 +74,8 @@ class LineSearch {
     line_index_ = line;
     line_ = squares_.Line(line);
     anchor_ = anchor;
+    // Every move from here puts a tile on the anchor.
+    if ((line_[anchor].cross_letters & UsableLetters()) == 0) return;
     const StartRange starts = AnchorStarts(line_, anchor, rack_size_);
     if (starts.last != anchor) {
       start_ = starts.first;  // the move starts with the board's tiles before the anchor
