@@ -51,17 +51,14 @@ class MoveSink {
   std::vector<int> best_;  // a min-heap
 };
 
-// The search along one direction. From each anchor the GADDAG is walked
-// outward: the anchor's letter, then leftward over the squares before it,
-// then, once the word's left end is settled, rightward in the word graph from
-// the square after the anchor. Scores build up letter by letter.
+// The search along one direction: from each anchor, every run of squares the
+// rack and the board tiles can spell, walked letter by letter in the graph.
 class LineSearch {
  public:
   LineSearch(const WordGraph& graph, const MoveSquares& squares, const RackTiles& rack,
              MoveSink& sink)
       : arcs_(graph.Arcs().data()),
-        gaddag_(graph.GaddagArcs().data()),
-        gaddag_root_(graph.GaddagRoot()),
+        root_(graph.Root()),
         squares_(squares),
         counts_(rack.counts),
         rack_size_(static_cast<int>(rack.tiles.size())),
@@ -73,131 +70,70 @@ class LineSearch {
   // Finds every move whose leftmost placed tile lies on the anchor; with
   // bounds, only those from starts whose bound reaches the sink's threshold.
   void SearchAnchor(int line, int anchor, const StartBounds* bounds) {
+    bounds_ = bounds;
     line_index_ = line;
     line_ = squares_.Line(line);
     anchor_ = anchor;
-    first_start_ = AnchorStarts(line_, anchor, rack_size_).first;
-    right_open_ = anchor + 1 == kBoardSize || line_[anchor + 1].tile == 0;
-    SetBounds(bounds);
     // Every move from here puts a tile on the anchor.
-    const std::uint32_t usable = line_[anchor].cross_letters & UsableLetters();
-    if (usable == 0 || gaddag_root_ == 0 || !StartMayWin(anchor)) return;
-    LeftNode(anchor, gaddag_root_, {}, usable, false);
+    if ((line_[anchor].cross_letters & UsableLetters()) == 0) return;
+    const StartRange starts = AnchorStarts(line_, anchor, rack_size_);
+    if (starts.last != anchor) {
+      start_ = starts.first;  // the move starts with the board's tiles before the anchor
+      Extend(start_, root_, {});
+      return;
+    }
+    max_left_ = anchor - starts.first;
+    int limit = max_left_;
+    while (limit > 0 && !StartMayWin(limit)) --limit;
+    LeftPart(root_, 0, limit);
   }
 
  private:
-  // Keeps, for each start, the best bound of that start and every start
-  // before it, so that a leftward walk can stop once none of them may win.
-  void SetBounds(const StartBounds* bounds) {
-    bounds_ = bounds;
-    if (bounds == nullptr) return;
-    int best = std::numeric_limits<int>::min();
-    for (std::size_t i = 0; i < bounds->size(); ++i) {
-      best = std::max(best, (*bounds)[i]);
-      best_up_to_[i] = best;
-    }
-  }
-
-  // Whether a move starting at `start` may still be kept.
-  bool StartWins(int start) const {
-    return bounds_ == nullptr || (*bounds_)[StartIndex(start)] >= sink_.Threshold();
-  }
-  // Whether a move starting at `position` or before may still be kept.
-  bool StartMayWin(int position) const {
-    return bounds_ == nullptr || best_up_to_[StartIndex(position)] >= sink_.Threshold();
-  }
-  std::size_t StartIndex(int start) const {
-    return static_cast<std::size_t>(std::min(start - first_start_, int{kRackCapacity} - 1));
-  }
-
-  // The arcs of a GADDAG node for square `position`, the letters read so far
-  // lying to its right: each usable letter goes there, and the separator,
-  // when may_end, ends the leftward part just after position.
-  void LeftNode(int position, std::uint32_t node, const RunningScore& score, std::uint32_t usable,
-                bool may_end) {
+  // Every way to spell `length` rack tiles (and up to `limit`) on the empty
+  // squares just before the anchor, each followed by the search from the
+  // anchor on. Those squares have no tile beside them, so no cross-words.
+  void LeftPart(std::uint32_t node, int length, int limit) {
+    start_ = anchor_ - length;
+    if (StartMayWin(length)) Extend(anchor_, node, LeftScore(length));
+    if (length == limit) return;
     for (std::uint32_t i = node;; ++i) {
-      const Arc arc = gaddag_[i];
-      const int letter = ArcLetter(arc);
-      if (letter == kGaddagSeparator) {
-        if (may_end) GoRight(position + 1, arc, score);
-        return;
+      const Arc arc = arcs_[i];
+      const auto letter = static_cast<std::size_t>(ArcLetter(arc));
+      if (ArcChild(arc) != 0) {
+        for (const std::size_t source : {letter, kBlankIndex}) {
+          if (counts_[source] == 0) continue;
+          Take(source);
+          left_[static_cast<std::size_t>(length)] =
+              static_cast<char>((source == kBlankIndex ? 'a' : 'A') + static_cast<int>(letter));
+          LeftPart(ArcChild(arc), length + 1, limit);
+          PutBack(source);
+        }
       }
-      if (!may_end && (usable >> letter) == 0) return;
-      if ((usable >> letter) & 1u) PlaceLeft(position, arc, letter, score);
       if (ArcIsLast(arc)) return;
     }
   }
 
-  // Each way the rack supplies the arc's letter at a square left of the
-  // anchor or on it: a tile of that letter, or a blank.
-  void PlaceLeft(int position, Arc arc, int letter, const RunningScore& score) {
-    const auto index = static_cast<std::size_t>(letter);
-    if (counts_[index] > 0) {
-      Take(index);
-      AfterLeft(position, arc, Laid(position, static_cast<char>('A' + letter), score));
-      PutBack(index);
-    }
-    if (counts_[kBlankIndex] > 0) {
-      Take(kBlankIndex);
-      AfterLeft(position, arc, Laid(position, static_cast<char>('a' + letter), score));
-      PutBack(kBlankIndex);
-    }
+  // Whether a move with a left part of `length` tiles may still be kept. The
+  // bounds are listed from the earliest start, whose left part is longest.
+  bool StartMayWin(int length) const {
+    if (bounds_ == nullptr) return true;
+    const auto index = static_cast<std::size_t>(max_left_ - length);
+    return (*bounds_)[index] >= sink_.Threshold();
   }
 
-  // After the letter at position, the leftmost so far: records the word when
-  // it ends there, then tries the square before it.
-  void AfterLeft(int position, Arc arc, const RunningScore& score) {
-    const bool left_open = position == 0 || line_[position - 1].tile == 0;
-    if (left_open && position < anchor_ && right_open_ && ArcEndsWord(arc)) {
-      start_ = position;
-      Record(anchor_, score);
+  // Lays the left part's letters on the squares before the anchor.
+  RunningScore LeftScore(int length) {
+    RunningScore score;
+    for (int i = 0; i < length; ++i) {
+      const int position = start_ + i;
+      const MoveSquare& square = line_[position];
+      const char letter = left_[static_cast<std::size_t>(i)];
+      word_[static_cast<std::size_t>(position)] = letter;
+      placed_[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(position);
+      score.main += LetterValue(letter) * square.letter_multiplier;
+      score.word_multiplier *= square.word_multiplier;
     }
-    const std::uint32_t child = ArcChild(arc);
-    if (child == 0) return;
-    if (!left_open) {
-      FollowLeftTile(position - 1, child, score);
-      return;
-    }
-    const int before = position - 1;
-    const bool may_place =
-        before >= 0 && !line_[before].anchor && score.placed < rack_size_ && StartMayWin(before);
-    LeftNode(before, child, score, may_place ? UsableLetters() : 0, StartWins(position));
-  }
-
-  // The board tile at position, left of the anchor, read in the GADDAG.
-  void FollowLeftTile(int position, std::uint32_t node, RunningScore score) {
-    const char tile = line_[position].tile;
-    const int letter = tile >= 'a' ? tile - 'a' : tile - 'A';
-    for (std::uint32_t i = node;; ++i) {
-      const Arc arc = gaddag_[i];
-      if (ArcLetter(arc) == letter) {
-        word_[static_cast<std::size_t>(position)] = tile;
-        score.main += LetterValue(tile);
-        AfterLeft(position, arc, score);
-        return;
-      }
-      if (ArcLetter(arc) > letter || ArcIsLast(arc)) return;
-    }
-  }
-
-  // The word's left end is start: goes on rightward from the square after
-  // the anchor with the word graph's node the separator leads to.
-  void GoRight(int start, Arc separator, const RunningScore& score) {
-    const int next = anchor_ + 1;
-    if (next == kBoardSize || (line_[next].tile == 0 && score.placed == rack_size_)) return;
-    start_ = start;
-    Extend(next, ArcChild(separator), score);
-  }
-
-  // The score with a rack tile showing letter laid at position.
-  RunningScore Laid(int position, char letter, RunningScore score) {
-    const MoveSquare& square = line_[position];
-    word_[static_cast<std::size_t>(position)] = letter;
-    const int value = LetterValue(letter) * square.letter_multiplier;
-    score.main += value;
-    score.word_multiplier *= square.word_multiplier;
-    if (square.has_cross) score.cross += (square.cross_points + value) * square.word_multiplier;
-    ++score.placed;
+    score.placed = length;
     return score;
   }
 
@@ -217,12 +153,12 @@ class LineSearch {
         const auto index = static_cast<std::size_t>(letter);
         if (counts_[index] > 0) {
           Take(index);
-          Advance(position, arc, Laid(position, static_cast<char>('A' + letter), score));
+          Place(position, arc, static_cast<char>('A' + letter), score);
           PutBack(index);
         }
         if (counts_[kBlankIndex] > 0) {
           Take(kBlankIndex);
-          Advance(position, arc, Laid(position, static_cast<char>('a' + letter), score));
+          Place(position, arc, static_cast<char>('a' + letter), score);
           PutBack(kBlankIndex);
         }
       }
@@ -256,26 +192,37 @@ class LineSearch {
     }
   }
 
-  // After the letter at position, right of the anchor: records the word when
-  // it may end here, then goes on to the next square.
+  void Place(int position, Arc arc, char letter, RunningScore score) {
+    const MoveSquare& square = line_[position];
+    word_[static_cast<std::size_t>(position)] = letter;
+    placed_[static_cast<std::size_t>(score.placed)] = static_cast<std::uint8_t>(position);
+    const int value = LetterValue(letter) * square.letter_multiplier;
+    score.main += value;
+    score.word_multiplier *= square.word_multiplier;
+    if (square.has_cross) score.cross += (square.cross_points + value) * square.word_multiplier;
+    ++score.placed;
+    Advance(position, arc, score);
+  }
+
+  // After the letter at position: records the word when it may end here, then
+  // goes on to the next square.
   void Advance(int position, Arc arc, const RunningScore& score) {
     const int next = position + 1;
     const bool open_next = next == kBoardSize || line_[next].tile == 0;
-    if (open_next && ArcEndsWord(arc)) Record(position, score);
+    if (position >= anchor_ && position > start_ && open_next && ArcEndsWord(arc))
+      Record(position, score);
     if (next < kBoardSize && ArcChild(arc) != 0 && (!open_next || score.placed < rack_size_))
       Extend(next, ArcChild(arc), score);
   }
 
   void Record(int end, const RunningScore& score) {
     const bool down = squares_.direction == Direction::kDown;
-    // A lone tile that also makes an across word is listed across only; a
-    // lone tile always lies on the anchor.
-    if (down && score.placed == 1 && line_[anchor_].has_cross) return;
+    // A lone tile that also makes an across word is listed across only.
+    if (down && score.placed == 1 && line_[placed_[0]].has_cross) return;
     const int bonus = score.placed == static_cast<int>(kRackCapacity) ? kAllTilesBonus : 0;
-    const int points = score.main * score.word_multiplier + score.cross + bonus;
-    Move* move = sink_.Take(points);
+    Move* move = sink_.Take(score.main * score.word_multiplier + score.cross + bonus);
     if (move == nullptr) return;
-    move->points = points;
+    move->points = score.main * score.word_multiplier + score.cross + bonus;
     const Cell first = LineCell(squares_.direction, line_index_, start_);
     move->column = static_cast<std::uint8_t>(first.column);
     move->row = static_cast<std::uint8_t>(first.row);
@@ -283,19 +230,15 @@ class LineSearch {
     move->length = static_cast<std::uint8_t>(end - start_ + 1);
     std::copy(word_.begin() + start_, word_.begin() + end + 1, move->word.begin());
     move->tile_count = static_cast<std::uint8_t>(score.placed);
-    std::size_t placed = 0;
-    for (int position = start_; position <= end; ++position) {
-      if (line_[position].tile != 0) continue;
-      const Cell cell = LineCell(squares_.direction, line_index_, position);
-      move->tiles[placed++] = {static_cast<std::uint8_t>(cell.column),
-                               static_cast<std::uint8_t>(cell.row),
-                               word_[static_cast<std::size_t>(position)]};
+    for (std::size_t i = 0; i < static_cast<std::size_t>(score.placed); ++i) {
+      const Cell cell = LineCell(squares_.direction, line_index_, placed_[i]);
+      move->tiles[i] = {static_cast<std::uint8_t>(cell.column), static_cast<std::uint8_t>(cell.row),
+                        word_[static_cast<std::size_t>(placed_[i])]};
     }
   }
 
   const Arc* arcs_;
-  const Arc* gaddag_;
-  std::uint32_t gaddag_root_;
+  std::uint32_t root_;
   const MoveSquares& squares_;
   std::array<int, 27> counts_;
   std::uint32_t rack_letters_ = 0;  // bit L: the rack still holds a tile L
@@ -303,13 +246,13 @@ class LineSearch {
   MoveSink& sink_;
   const MoveSquare* line_ = nullptr;
   const StartBounds* bounds_ = nullptr;
-  StartBounds best_up_to_{};
-  int first_start_ = 0;      // the earliest start a move from the anchor may have
-  bool right_open_ = false;  // no tile just after the anchor
+  int max_left_ = 0;  // the longest left part the anchor allows
   int line_index_ = 0;
   int anchor_ = 0;
   int start_ = 0;
   std::array<char, kBoardSize> word_{};
+  std::array<std::uint8_t, kRackCapacity> placed_{};
+  std::array<char, kRackCapacity> left_{};
 };
 
 // An anchor with the most any move from it can score.

@@ -9,8 +9,6 @@ namespace gw {
 namespace {
 
 constexpr std::size_t kMaxWordLength = 15;
-// A GADDAG path holds a word's letters and at most one separator.
-constexpr std::size_t kMaxPathLength = kMaxWordLength + 1;
 constexpr Arc kEndsWord = 0x20u;
 constexpr Arc kLast = 0x40u;
 
@@ -21,7 +19,7 @@ Arc MakeArc(int letter, bool ends_word, std::uint32_t child) {
 // A node still being built: its arcs without the last-sibling mark. The last
 // arc's child is filled in when the node below it is registered.
 struct OpenNode {
-  std::array<Arc, kGaddagSeparator + 1> arcs{};
+  std::array<Arc, 26> arcs{};
   int count = 0;
 };
 
@@ -37,20 +35,16 @@ class GraphBuilder {
     table_.assign(1u << 16, 0);
   }
 
-  // Adds a path that sorts after every path added so far. Its last arc ends a
-  // word when ends_word, and leads to last_child (a node of another graph) or,
-  // with 0, to the nodes of the paths that extend it.
-  void Add(std::string_view path, bool ends_word = true, std::uint32_t last_child = 0) {
-    const std::size_t common = CommonPrefix(path);
+  void Add(std::string_view word) {
+    const std::size_t common = CommonPrefix(word);
     Close(common);
-    for (std::size_t i = common; i < path.size(); ++i) {
+    for (std::size_t i = common; i < word.size(); ++i) {
       OpenNode& node = path_[i];
-      const bool last = i + 1 == path.size();
       node.arcs[static_cast<std::size_t>(node.count++)] =
-          MakeArc(path[i] - 'A', last && ends_word, last ? last_child : 0);
+          MakeArc(word[i] - 'A', i + 1 == word.size(), 0);
       path_[i + 1].count = 0;
     }
-    previous_.assign(path);
+    previous_.assign(word);
   }
 
   // Registers what is left and returns the arcs and the root.
@@ -90,137 +84,48 @@ class GraphBuilder {
     return true;
   }
 
-  // A table entry: the node's hash in the high half, so that most other nodes
-  // are told apart without reading their arcs, and its start in the low half.
   std::uint32_t Register(OpenNode& node) {
     if (node.count == 0) return 0;
     node.arcs[static_cast<std::size_t>(node.count - 1)] |= kLast;
     const Arc* arcs = node.arcs.data();
-    const std::uint64_t hash = Hash(arcs, node.count);
-    const std::uint64_t tag = hash >> 32 << 32;
     const std::size_t mask = table_.size() - 1;
-    std::size_t slot = hash & mask;
+    std::size_t slot = Hash(arcs, node.count) & mask;
     while (table_[slot] != 0) {
-      const std::uint64_t entry = table_[slot];
-      const auto start = static_cast<std::uint32_t>(entry);
-      if ((entry & ~0xFFFFFFFFull) == tag && SameAt(start, arcs, node.count)) return start;
+      if (SameAt(table_[slot], arcs, node.count)) return table_[slot];
       slot = (slot + 1) & mask;
     }
     const auto start = static_cast<std::uint32_t>(arcs_.size());
     arcs_.insert(arcs_.end(), arcs, arcs + node.count);
-    table_[slot] = tag | start;
+    table_[slot] = start;
     if (++stored_ * 2 > table_.size()) Grow();
     return start;
   }
 
-  // Doubles the table; an entry's slot follows from its start's arcs' hash.
-  void Grow() {
-    std::vector<std::uint64_t> old = std::move(table_);
-    table_.assign(old.size() * 2, 0);
-    const std::size_t mask = table_.size() - 1;
-    for (const std::uint64_t entry : old) {
-      if (entry == 0) continue;
-      const auto start = static_cast<std::uint32_t>(entry);
-      std::size_t slot = Hash(&arcs_[start], NodeLength(start)) & mask;
-      while (table_[slot] != 0) slot = (slot + 1) & mask;
-      table_[slot] = entry;
-    }
-  }
-
-  int NodeLength(std::uint32_t start) const {
-    int n = 1;
-    while (!ArcIsLast(arcs_[start + static_cast<std::uint32_t>(n) - 1])) ++n;
+  std::size_t NodeLength(std::uint32_t start) const {
+    std::size_t n = 1;
+    while (!ArcIsLast(arcs_[start + n - 1])) ++n;
     return n;
   }
 
+  void Grow() {
+    std::vector<std::uint32_t> old = std::move(table_);
+    table_.assign(old.size() * 2, 0);
+    const std::size_t mask = table_.size() - 1;
+    for (std::uint32_t start : old) {
+      if (start == 0) continue;
+      const auto count = static_cast<int>(NodeLength(start));
+      std::size_t slot = Hash(&arcs_[start], count) & mask;
+      while (table_[slot] != 0) slot = (slot + 1) & mask;
+      table_[slot] = start;
+    }
+  }
+
   std::vector<Arc> arcs_;
-  std::vector<std::uint64_t> table_;  // open addressing over stored nodes
+  std::vector<std::uint32_t> table_;  // open addressing over node starts
   std::size_t stored_ = 0;
-  std::array<OpenNode, kMaxPathLength + 1> path_{};
+  std::array<OpenNode, kMaxWordLength + 1> path_{};
   std::string previous_;
 };
-
-// One path of the GADDAG's leftward part: a word's first `split` letters
-// reversed, then the separator when letters follow them, packed one byte a
-// letter (letter + 1, so that a path sorts before its extensions) into two
-// big-endian numbers; with the word graph's node of what may follow.
-struct PathKey {
-  std::uint64_t high = 0;
-  std::uint64_t low = 0;
-  std::uint32_t follow = 0;
-  auto operator<=>(const PathKey&) const = default;
-};
-
-PathKey PackPath(std::string_view word, std::size_t split, std::uint32_t follow) {
-  std::array<std::uint8_t, kMaxPathLength> bytes{};
-  std::size_t n = 0;
-  for (std::size_t i = split; i > 0; --i)
-    bytes[n++] = static_cast<std::uint8_t>(word[i - 1] - 'A' + 1);
-  if (split < word.size()) bytes[n++] = kGaddagSeparator + 1;
-  PathKey key;
-  for (std::size_t i = 0; i < 8; ++i) key.high = key.high << 8 | bytes[i];
-  for (std::size_t i = 8; i < kMaxPathLength; ++i) key.low = key.low << 8 | bytes[i];
-  key.follow = split < word.size() ? follow : 0;
-  return key;
-}
-
-// The path a key holds, as letters 'A'-'Z' and the separator's character.
-std::string_view UnpackPath(const PathKey& key, std::array<char, kMaxPathLength>& text) {
-  std::size_t n = 0;
-  for (const std::uint64_t half : {key.high, key.low}) {
-    for (int shift = 56; shift >= 0; shift -= 8) {
-      const auto byte = static_cast<std::uint8_t>(half >> shift);
-      if (byte == 0) return {text.data(), n};
-      text[n++] = static_cast<char>('A' + byte - 1);
-    }
-  }
-  return {text.data(), n};
-}
-
-Arc FindIn(const std::vector<Arc>& arcs, std::uint32_t node, int letter) {
-  for (std::uint32_t i = node; node != 0; ++i) {
-    const Arc arc = arcs[i];
-    if (ArcLetter(arc) == letter) return arc;
-    if (ArcLetter(arc) > letter || ArcIsLast(arc)) return 0;
-  }
-  return 0;
-}
-
-// The GADDAG's leftward part; each separator arc leads to the word graph's
-// node of the letters that may follow, since what may follow a word's first
-// letters is the same whichever way they were read. Paths are fed to the
-// builder one first letter at a time, so only that letter's keys are held.
-std::vector<Arc> BuildGaddag(const std::vector<std::string>& words, const std::vector<Arc>& dawg,
-                             std::uint32_t dawg_root, std::uint32_t& root) {
-  // Each path as its word's index and split, and the node after the split.
-  struct PathRef {
-    std::uint32_t word_split;
-    std::uint32_t follow;
-  };
-  std::array<std::vector<PathRef>, 26> by_first;
-  for (std::uint32_t index = 0; index < words.size(); ++index) {
-    const std::string& word = words[index];
-    std::uint32_t node = dawg_root;
-    for (std::uint32_t split = 1; split <= word.size(); ++split) {
-      const int letter = word[split - 1] - 'A';
-      node = ArcChild(FindIn(dawg, node, letter));
-      by_first[static_cast<std::size_t>(letter)].push_back({index << 4 | split, node});
-    }
-  }
-  GraphBuilder builder;
-  std::vector<PathKey> keys;
-  std::array<char, kMaxPathLength> text{};
-  for (std::vector<PathRef>& paths : by_first) {
-    keys.clear();
-    for (const PathRef& path : paths)
-      keys.push_back(PackPath(words[path.word_split >> 4], path.word_split & 15u, path.follow));
-    std::vector<PathRef>().swap(paths);
-    std::sort(keys.begin(), keys.end());
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-    for (const PathKey& key : keys) builder.Add(UnpackPath(key, text), key.follow == 0, key.follow);
-  }
-  return builder.Finish(root);
-}
 
 }  // namespace
 
@@ -238,7 +143,6 @@ WordGraph WordGraph::Build(std::vector<std::string> words) {
   for (const std::string& word : words) builder.Add(word);
   WordGraph graph;
   graph.arcs_ = builder.Finish(graph.root_);
-  graph.gaddag_ = BuildGaddag(words, graph.arcs_, graph.root_, graph.gaddag_root_);
   return graph;
 }
 

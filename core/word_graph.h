@@ -1,7 +1,6 @@
 #pragma once
-// The word graphs the move search walks, each one flat array of 32-bit arcs: a
-// minimal acyclic automaton of the words (a DAWG), and a minimal GADDAG that
-// spells every word outward from each of its letters. A node is a run of
+// The word graph the move search walks: a minimal acyclic automaton of the
+// words (a DAWG) held as one flat array of 32-bit arcs. A node is a run of
 // sibling arcs in letter order, the last one marked; an arc carries its letter,
 // whether the letters up to it spell a word, and where its child node begins
 // (0 for none: arc 0 is never a node's).
@@ -17,11 +16,7 @@ namespace gw {
 
 using Arc = std::uint32_t;
 
-// In the GADDAG, the letter that ends the letters read leftward from the
-// starting square; the letters after it are read rightward from that square.
-inline constexpr int kGaddagSeparator = 26;
-
-// Letter index of an arc, 0 for A to 25 for Z (kGaddagSeparator in the GADDAG).
+// Letter index of an arc, 0 for A to 25 for Z.
 constexpr int ArcLetter(Arc arc) {
   return static_cast<int>(arc & 0x1Fu);
 }
@@ -62,21 +57,12 @@ class WordGraph {
   // Whether the upper-case text is one of the words.
   bool Contains(std::string_view word) const;
 
-  // The GADDAG's leftward part: for a word w and each split 1 <= i <= |w|, a
-  // path spells w[i-1] down to w[0]; its last arc ends a word when i = |w|,
-  // else a separator arc follows whose child is the node of Arcs() that
-  // spells the rest of the words beginning w[0..i-1]. Root 0 when empty.
-  std::uint32_t GaddagRoot() const { return gaddag_root_; }
-  const std::vector<Arc>& GaddagArcs() const { return gaddag_; }
-
-  // Bytes held by both arc arrays.
-  std::size_t ArcBytes() const { return (arcs_.size() + gaddag_.size()) * sizeof(Arc); }
+  // Bytes held by the arc array.
+  std::size_t ArcBytes() const { return arcs_.size() * sizeof(Arc); }
 
  private:
   std::vector<Arc> arcs_;
   std::uint32_t root_ = 0;
-  std::vector<Arc> gaddag_;
-  std::uint32_t gaddag_root_ = 0;
 };
 
 // Whether a dictionary line, upper-cased, is a word of the move search: 2 to
