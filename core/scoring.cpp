@@ -5,19 +5,11 @@
 namespace gw {
 namespace {
 
-constexpr std::array<int, 26> kLetterValues = {1, 3, 3, 2,  1, 4, 2, 4, 1, 8, 5, 1, 3,
-                                               1, 1, 3, 10, 1, 1, 1, 1, 4, 4, 8, 4, 10};
-
 bool OnBoard(int column, int row) {
   return column >= 0 && column < kBoardSize && row >= 0 && row < kBoardSize;
 }
 
 }  // namespace
-
-int LetterValue(char ch) {
-  if (ch < 'A' || ch > 'Z') return 0;
-  return kLetterValues[static_cast<size_t>(ch - 'A')];
-}
 
 int ScoreWord(const BoardModel& board, int start_row, int start_column, std::string_view word,
               int direction) {
