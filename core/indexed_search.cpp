@@ -9,9 +9,10 @@ namespace gw {
 
 bool IndexedWords::Collect(std::string_view pattern, std::string_view rack,
                            std::vector<std::string>& list, PumpPacer& pacer) const {
-  const PatternFit fit(pattern, Trimmed(rack));
+  const std::string_view tiles = Trimmed(rack);
+  const PatternFit fit(pattern, tiles);
   if (fit.Places().empty()) return true;
-  for (SearchIndex::TokenId id : index_.PatternCandidates(pattern)) {
+  for (SearchIndex::TokenId id : index_.PatternCandidates(pattern, tiles)) {
     if (std::optional<std::string> word = fit.Listed(index_.Token(id)))
       list.push_back(std::move(*word));
     if (!pacer.Step()) return false;
@@ -32,7 +33,10 @@ std::vector<std::string> CollectRackWords(const SearchIndex& index, std::string_
                                           int length_limit, int mode, EventPump* pump) {
   RackTest test(rack, length_limit, mode);
   PumpPacer pacer(pump);
+  const std::vector<SearchIndex::TokenId> candidates =
+      mode == kAllLetters ? std::vector<SearchIndex::TokenId>() : index.OutOfRackCandidates(rack);
   std::vector<std::string> found;
+  found.reserve(candidates.size());
   auto decide = [&](SearchIndex::TokenId id) {
     const std::string_view word = index.Token(id);
     if (test.Fits(word)) found.push_back(test.Listed(word));
@@ -43,7 +47,7 @@ std::vector<std::string> CollectRackWords(const SearchIndex& index, std::string_
     for (SearchIndex::TokenId id = 0; id < index.TokenCount(); ++id)
       if (!decide(id)) break;
   } else if (mode >= kOutOfRack && mode <= kExactlyLimit) {
-    for (SearchIndex::TokenId id : index.OutOfRackCandidates(rack))
+    for (SearchIndex::TokenId id : candidates)
       if (!decide(id)) break;
   }
   return found;

@@ -11,6 +11,10 @@ namespace {
 constexpr size_t kCharCount = 256;
 // Per place of a length file: where each character's ids begin, and the end.
 constexpr size_t kStartsPerPlace = kCharCount + 1;
+// A pattern's candidates come from the rack trie when its filed list is at
+// least this long and the rack has at most so many blanks.
+constexpr size_t kTrieWorthIt = 512;
+constexpr int kMaxTrieBlanks = 2;
 
 size_t Code(char c) {
   return static_cast<unsigned char>(c);
@@ -131,6 +135,30 @@ std::span<const SearchIndex::TokenId> SearchIndex::PatternCandidates(
   return best;
 }
 
+std::vector<SearchIndex::TokenId> SearchIndex::PatternCandidates(std::string_view pattern,
+                                                                 std::string_view rack) const {
+  const std::span<const TokenId> filed = PatternCandidates(pattern);
+  const auto blanks = static_cast<int>(std::count(rack.begin(), rack.end(), kBlank));
+  // Every blank lets the trie walk take any character, so a few keep it quick.
+  const bool plain = std::none_of(pattern.begin(), pattern.end(),
+                                  [](char c) { return c != '?' && IsWildcard(c); });
+  if (filed.size() < kTrieWorthIt || blanks > kMaxTrieBlanks || !plain ||
+      pattern.size() > kMaxFiledLength || trie_.empty())
+    return std::vector<TokenId>(filed.begin(), filed.end());
+  // A fitting token's characters are the pattern's letters and the rack's
+  // tiles, a "#" both a tile and a blank; the fit lets characters up to the
+  // space at either end of the filled places go without a tile.
+  std::array<int, kCharCount> copies{};
+  for (char ch : rack) ++copies[Code(ch)];
+  for (char ch : pattern)
+    if (ch != '?') ++copies[Code(ch)];
+  for (size_t ch = 0; ch <= ' '; ++ch) copies[ch] = static_cast<int>(kMaxFiledLength);
+  std::vector<TokenId> found;
+  VisitTrie(0, copies, blanks, pattern.size(), true, found);
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
 std::vector<SearchIndex::TokenId> SearchIndex::OutOfRackCandidates(std::string_view rack) const {
   std::array<int, kCharCount> copies{};
   int blanks = 0;
@@ -141,7 +169,7 @@ std::vector<SearchIndex::TokenId> SearchIndex::OutOfRackCandidates(std::string_v
       ++copies[Code(ch)];
   }
   std::vector<TokenId> found;
-  if (!trie_.empty()) VisitTrie(0, copies, blanks, found);
+  if (!trie_.empty()) VisitTrie(0, copies, blanks, rack.size(), false, found);
   for (TokenId id : long_ids_)
     if (Token(id).size() <= rack.size()) found.push_back(id);
   std::sort(found.begin(), found.end());
@@ -149,18 +177,20 @@ std::vector<SearchIndex::TokenId> SearchIndex::OutOfRackCandidates(std::string_v
 }
 
 void SearchIndex::VisitTrie(std::uint32_t node, std::array<int, 256>& copies, int blanks,
-                            std::vector<TokenId>& found) const {
+                            size_t depth_left, bool only_full, std::vector<TokenId>& found) const {
   const TrieNode& at = trie_[node];
-  found.insert(found.end(), trie_ids_.begin() + at.ids_begin, trie_ids_.begin() + at.ids_end);
+  if (!only_full || depth_left == 0)
+    found.insert(found.end(), trie_ids_.begin() + at.ids_begin, trie_ids_.begin() + at.ids_end);
+  if (depth_left == 0) return;
   // A letter takes one of the rack's own copies while any is left, else a blank.
   for (std::uint32_t child = at.first_child; child < at.first_child + at.child_count; ++child) {
     int& own = copies[trie_[child].ch];
     if (own > 0) {
       --own;
-      VisitTrie(child, copies, blanks, found);
+      VisitTrie(child, copies, blanks, depth_left - 1, only_full, found);
       ++own;
     } else if (blanks > 0) {
-      VisitTrie(child, copies, blanks - 1, found);
+      VisitTrie(child, copies, blanks - 1, depth_left - 1, only_full, found);
     }
   }
 }

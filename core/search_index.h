@@ -48,6 +48,13 @@ class SearchIndex {
   // then every token of its length. Callers still test each candidate.
   std::span<const TokenId> PatternCandidates(std::string_view pattern) const;
 
+  // PatternCandidates narrowed by the rack that fills the "?" places: where
+  // that list is long, a pattern of "?" and literal characters and a rack of
+  // few "#" blanks take the tokens of its length that are made of the
+  // pattern's characters and the rack's (characters up to the space free).
+  // Ascending; callers still test each candidate.
+  std::vector<TokenId> PatternCandidates(std::string_view pattern, std::string_view rack) const;
+
   // Ascending ids of every token that can be laid out of the rack, each
   // character from the rack's own copies ("#" aside) else from one of its "#"
   // blanks, lengths unchecked. Callers still test each candidate.
@@ -76,8 +83,11 @@ class SearchIndex {
   std::string_view Key(std::string_view keys, TokenId id) const {
     return keys.substr(token_starts_[id], token_starts_[id + 1] - token_starts_[id]);
   }
-  void VisitTrie(std::uint32_t node, std::array<int, 256>& copies, int blanks,
-                 std::vector<TokenId>& found) const;
+  // Collects the tokens below node laid with the copies and blanks left, using
+  // at most depth_left more characters; with only_full, just those that use
+  // exactly depth_left.
+  void VisitTrie(std::uint32_t node, std::array<int, 256>& copies, int blanks, size_t depth_left,
+                 bool only_full, std::vector<TokenId>& found) const;
 
   std::string chars_;                 // every token, one after another
   std::vector<size_t> token_starts_;  // TokenCount() + 1 offsets into chars_

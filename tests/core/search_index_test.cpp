@@ -20,6 +20,21 @@
 namespace gw {
 namespace {
 
+// Every four-character token over a few letters, a tab, a digit, "#" and "?",
+// backwards with some twice, and some quoted with a space: enough tokens of one
+// length that patterns take their candidates from the rack trie.
+std::string ManyShortTokens() {
+  const std::string alphabet = "AETSa\t1#?";
+  std::string text;
+  for (size_t i = 9 * 9 * 9 * 9; i-- > 0;) {
+    std::string token = {alphabet[i % 9], alphabet[i / 9 % 9], alphabet[i / 81 % 9],
+                         alphabet[i / 729]};
+    text += token + (i % 7 == 0 ? " " + token : "") + "\n";
+    if (i % 11 == 0) text += "\"" + token.substr(0, 2) + " " + token.substr(3) + "\"\r\n";
+  }
+  return text;
+}
+
 // Files whose walk differs from their lines: quotes that join lines and words,
 // an unclosed quote, duplicates, mixed case, no order, CR LF, empty lines, tabs,
 // wildcard characters and tokens longer than the index files by length.
@@ -37,6 +52,7 @@ const std::vector<std::pair<const char*, std::string>>& OddFiles() {
                           std::string(32, 'S') + "\nAT\n" + std::string(200, 'T') + " EAT\n"},
       {"high bytes", "CAF\xC9\n\xC9T\xC9\nCAT\n\xFF\xFE\n"},
       {"no words", "\r\n\n   \n"},
+      {"many short tokens", ManyShortTokens()},
   };
   return files;
 }
@@ -103,7 +119,8 @@ const std::vector<std::string> kPatterns = {"?",
                                             std::string(33, 'E') + "?",
                                             std::string(32, '?'),
                                             "S" + std::string(31, '?')};
-const std::vector<std::string> kPatternRacks = {"AEINRST", "########", "CT", "#", "T#", " s "};
+const std::vector<std::string> kPatternRacks = {"AEINRST", "########", "CT",    "#",
+                                                "T#",      " s ",      "A\tT#", "ET1?##"};
 
 size_t CompareRackSearches(std::string_view text, const SearchIndex& index,
                            const std::vector<std::string>& racks) {
