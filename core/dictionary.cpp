@@ -35,12 +35,15 @@ std::optional<std::string> ReadFileUpTo(const std::string& path, size_t count) {
                                                              &std::fclose);
   if (!file) return std::nullopt;
   std::string bytes;
-  // Sized once from a regular file's length, so reading copies nothing twice.
+  // A regular file's bytes go straight into the result, sized once from its
+  // length; the rest (a file that grew, a pipe) comes in chunks.
   struct stat info {};
-  if (fstat(fileno(file.get()), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
-    bytes.reserve(std::min(static_cast<size_t>(info.st_size), count));
+  if (fstat(fileno(file.get()), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+    bytes.resize(std::min(static_cast<size_t>(info.st_size), count));
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
+  }
   std::vector<char> chunk(64 * 1024);
-  while (bytes.size() < count) {
+  while (bytes.size() < count && !std::feof(file.get()) && !std::ferror(file.get())) {
     const size_t want = std::min(chunk.size(), count - bytes.size());
     const size_t got = std::fread(chunk.data(), 1, want, file.get());
     bytes.append(chunk.data(), got);
