@@ -15,7 +15,7 @@ set -euo pipefail
 build_dir=${1:-build}
 runs=${2:-20}
 cli="$build_dir/bin/gridwright-cli"
-dict="$build_dir/bin/broad.txt"
+dict="$build_dir/bin/twx.txt"
 an=$(command -v an || echo /usr/games/an)
 for tool in "$cli" "$an" "$(command -v hyperfine || true)"; do
   if [[ -z "$tool" || ! -x "$tool" ]]; then
