@@ -17,6 +17,8 @@ struct InspectRequest {
   std::string pattern;
   int direction = 0;
   std::string rack;
+  // The run stops past this many rows.
+  std::size_t max_rows = kMaxResultRows;
   bool operator==(const InspectRequest&) const = default;
 };
 

@@ -12,14 +12,15 @@ std::string FinishedText(size_t count) {
 }
 
 bool CollectPatternWords(std::string_view dictionary_text, std::string_view pattern,
-                         std::string_view rack, std::vector<std::string>& list, PumpPacer& pacer) {
+                         std::string_view rack, std::vector<std::string>& list, PumpPacer& pacer,
+                         size_t max_words) {
   const PatternFit fit(pattern, Trimmed(rack));
   if (fit.Places().empty()) return true;
   return WalkTokens(
       dictionary_text,
       [&](std::string_view token) {
         // The length test turns away almost every word before any copying.
-        if (!fit.Matches(token)) return;
+        if (list.size() > max_words || !fit.Matches(token)) return;
         std::string word(token);
         if (fit.Supplies(word)) list.push_back(std::move(word));
       },
@@ -33,11 +34,17 @@ InspectionRun InspectPattern(std::string_view dictionary_text, const BoardModel&
   PumpPacer pacer(pump);
   run.Show(std::string(kStartPatternMatching), on_status);
   std::vector<std::string> words;
-  if (!CollectPatternWords(dictionary_text, request.pattern, request.rack, words, pacer)) {
+  if (!CollectPatternWords(dictionary_text, request.pattern, request.rack, words, pacer,
+                           request.max_rows)) {
     run.stopped = true;
     return run;
   }
-  run.Show(FinishedText(words.size()), on_status);
+  if (words.size() > request.max_rows) {
+    words.resize(request.max_rows);
+    run.Show(std::string(kRowLimitText), on_status);
+  } else {
+    run.Show(FinishedText(words.size()), on_status);
+  }
   run.rows =
       WordRows(words, board, request.selection.top, request.selection.left, request.direction, 0);
   return run;

@@ -101,13 +101,14 @@ bool WordFitsRack(std::string_view word, std::string_view rack, int length_limit
 }
 
 std::vector<std::string> CollectRackWords(std::string_view dictionary_text, std::string_view rack,
-                                          int length_limit, int mode, EventPump* pump) {
+                                          int length_limit, int mode, EventPump* pump,
+                                          size_t max_words) {
   RackTest test(rack, length_limit, mode);
   std::vector<std::string> found;
   WalkTokens(
       dictionary_text,
       [&](std::string_view word) {
-        if (test.Fits(word)) found.push_back(test.Listed(word));
+        if (found.size() <= max_words && test.Fits(word)) found.push_back(test.Listed(word));
       },
       pump);
   return found;
@@ -118,13 +119,17 @@ std::string RackFoundText(size_t count) {
 }
 
 std::optional<RackSearchResult> RackSearch(std::string_view dictionary_text, std::string_view rack,
-                                           int mode, EventPump* pump) {
+                                           int mode, EventPump* pump, size_t max_rows) {
   if (Trimmed(rack).empty()) return std::nullopt;
-  const std::vector<std::string> words =
-      CollectRackWords(dictionary_text, rack, kRackLengthLimit, mode, pump);
+  std::vector<std::string> words =
+      CollectRackWords(dictionary_text, rack, kRackLengthLimit, mode, pump, max_rows);
   RackSearchResult result;
-  result.rows = WordRows(words, BoardModel{}, 0, 0, kNoPosition, static_cast<int>(rack.size()));
   result.status = RackFoundText(words.size());
+  if (words.size() > max_rows) {
+    words.resize(max_rows);
+    result.status = kRowLimitText;
+  }
+  result.rows = WordRows(words, BoardModel{}, 0, 0, kNoPosition, static_cast<int>(rack.size()));
   return result;
 }
 

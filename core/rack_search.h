@@ -74,10 +74,12 @@ class RackTest {
 bool WordFitsRack(std::string_view word, std::string_view rack, int length_limit, int mode);
 
 // Every word of the dictionary walk over dictionary_text that passes the rack
-// test, in dictionary order, as RackTest::Listed writes it. The pump gets a turn
-// about every 10 ms; when it asks to stop, the words found so far come back.
+// test, in dictionary order, as RackTest::Listed writes it, until more than
+// max_words are found. The pump gets a turn about every 10 ms; when it asks to
+// stop, the words found so far come back.
 std::vector<std::string> CollectRackWords(std::string_view dictionary_text, std::string_view rack,
-                                          int length_limit, int mode, EventPump* pump = nullptr);
+                                          int length_limit, int mode, EventPump* pump = nullptr,
+                                          size_t max_words = kMaxResultRows);
 
 // The status text of a finished rack search: "Found: N words...".
 std::string RackFoundText(size_t count);
@@ -92,7 +94,9 @@ struct RackSearchResult {
 // letter values, image 2 for a word exactly as long as the rack text as typed
 // (blanks and spaces counted), and the count text. Empty optional when the rack
 // holds nothing but spaces and control characters: the command then does nothing.
+// Past max_rows words the first max_rows come back with kRowLimitText.
 std::optional<RackSearchResult> RackSearch(std::string_view dictionary_text, std::string_view rack,
-                                           int mode, EventPump* pump = nullptr);
+                                           int mode, EventPump* pump = nullptr,
+                                           size_t max_rows = kMaxResultRows);
 
 }  // namespace gw

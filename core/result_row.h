@@ -1,6 +1,8 @@
 #pragma once
 // One row of the results list, as every search produces it.
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace gw {
 
@@ -12,6 +14,12 @@ enum RowImage : int {
   kAcrossWord = 4,  // attached inspection, a word across
   kDownWord = 5,    // attached inspection, a word down
 };
+
+// Every search stops past this many rows: far more than a real word list gives,
+// few enough that the rows and the list showing them fit in memory.
+inline constexpr std::size_t kMaxResultRows = 5'000'000;
+// The status text of a search that stopped at its row limit.
+inline constexpr std::string_view kRowLimitText = "Stopped: more than 5000000 rows.";
 
 struct ResultRow {
   std::string word;  // the caption
