@@ -13,7 +13,8 @@
 namespace {
 
 void BM_FillFourMillionRows(benchmark::State& state) {
-  const std::vector<gw::ResultRow> rows(4'000'000, gw::ResultRow{"WORDS", 9, 5, gw::RowImage::kWord});
+  const std::vector<gw::ResultRow> rows(4'000'000,
+                                        gw::ResultRow{"WORDS", 9, 5, gw::RowImage::kWord});
   for (auto _ : state) {
     gw::app::ResultModel model{gw::app::ResultImages()};
     QTreeView view;
