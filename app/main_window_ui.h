@@ -10,10 +10,13 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTreeView>
+#include <QUndoStack>
 #include <QWidget>
 
 #include "app/board_view.h"
 #include "app/edit_box.h"
+#include "app/move_model.h"
+#include "app/move_view.h"
 #include "app/radio_group.h"
 #include "app/result_model.h"
 #include "app/status_bar.h"
@@ -31,6 +34,9 @@ struct MainWindowUi {
   QAction* N2 = nullptr;
   QAction* Exit1 = nullptr;
   QMenu* Edit1 = nullptr;
+  QAction* Undo1 = nullptr;
+  QAction* Redo1 = nullptr;
+  QAction* N3 = nullptr;
   QAction* Cut1 = nullptr;
   QAction* Copy1 = nullptr;
   QAction* Paste1 = nullptr;
@@ -39,6 +45,7 @@ struct MainWindowUi {
   QAction* PastefromYd1 = nullptr;
   QMenu* Tools1 = nullptr;
   QAction* EditMode1 = nullptr;
+  QAction* BestMoves1 = nullptr;
   QMenu* Help1 = nullptr;
   QAction* Index1 = nullptr;
   QAction* About1 = nullptr;
@@ -65,6 +72,9 @@ struct MainWindowUi {
   QWidget* TabSheet1 = nullptr;
   QTreeView* ResultView = nullptr;
   ResultModel* ResultItems = nullptr;
+  QWidget* TabSheet2 = nullptr;  // the Moves page
+  MoveView* MoveList = nullptr;
+  MoveModel* MoveItems = nullptr;
   QWidget* TabSheet4 = nullptr;
   QGroupBox* GroupBox1 = nullptr;
   QLabel* Label2 = nullptr;
@@ -73,6 +83,8 @@ struct MainWindowUi {
   QLabel* lblFindResult = nullptr;
   QFrame* Panel4 = nullptr;
   BoardView* Board = nullptr;
+
+  QUndoStack* UndoStack = nullptr;  // placements and cell edits, for Edit > Undo and Redo
 };
 
 }  // namespace gw::app

@@ -1,0 +1,72 @@
+// Tools > Best Moves in the window over the shipped dictionary, from the command
+// until the Moves page lists every move, laid out and painted, with the status
+// written. The word graph is built before timing starts. Runs offscreen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <string>
+#include <utility>
+
+#include "app/main_window.h"
+#include "app/main_window_ui.h"
+#include "app/null_ui_services.h"
+#include "core/board_file.h"
+
+namespace {
+
+using gw::app::TForm1;
+
+// The window over the shipped dictionary, shown, its engines built, with a
+// position from bench/positions on the board.
+struct ShownPosition {
+  explicit ShownPosition(const std::string& position)
+      : form(QStringLiteral(GRIDWRIGHT_DATA_DIR), services) {
+    form.show();
+    QCoreApplication::processEvents();
+    form.WaitForEngines();
+    const gw::BoardFileRead read =
+        gw::ReadBoardFile(std::string(GRIDWRIGHT_POSITIONS) + "/" + position + ".gam");
+    if (read.board) form.BoardCells().SetBoard(*read.board);
+  }
+  gw::app::NullUiServices services;
+  TForm1 form;
+};
+
+void BM_BestMovesToListShown(benchmark::State& state, const char* position, const char* rack) {
+  ShownPosition window(position);
+  TForm1& form = window.form;
+  for (auto _ : state) {
+    form.Ui().edRack->setText(QString::fromLatin1(rack));
+    form.Ui().BestMoves1->trigger();
+    QCoreApplication::processEvents();
+    form.Ui().MoveList->viewport()->repaint();
+  }
+  state.counters["moves"] = form.Ui().MoveItems->rowCount();
+  state.SetLabel(form.StatusText(TForm1::kProgressPanel).toStdString());
+}
+// Registered as BM_BestMovesToListShown/<position>/<rack>.
+void RegisterBestMoves() {
+  const std::pair<const char*, const char*> cases[] = {{"midgame", "AEINRST"},
+                                                       {"midgame", "AEINRS#"}};
+  for (const auto& [position, rack] : cases)
+    benchmark::RegisterBenchmark(
+        (std::string("BM_BestMovesToListShown/") + position + "/" + rack).c_str(),
+        [position, rack](benchmark::State& state) {
+          BM_BestMovesToListShown(state, position, rack);
+        })
+        ->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qt_argc = 1;
+  QApplication app(qt_argc, argv);
+  RegisterBestMoves();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
