@@ -212,7 +212,8 @@ QWidget* TForm1::BuildMovesPage() {
   ui_->MoveList = new MoveView(ui_->TabSheet2);
   ui_->MoveList->setModel(ui_->MoveItems);
   ui_->MoveList->setIconSize(QSize(ImageList::kSide, ImageList::kSide));
-  const int widths[MoveModel::kColumnCount] = {75, 45, 35, 55};
+  // Narrow enough to fit beside the vertical scroll bar without a horizontal one.
+  const int widths[MoveModel::kColumnCount] = {70, 40, 34, 50};
   for (int column = 0; column < MoveModel::kColumnCount; ++column)
     ui_->MoveList->header()->resizeSection(column, widths[column]);
   layout->addWidget(ui_->MoveList);

@@ -81,6 +81,10 @@ void TForm1::BestMoves1Click() {
   ui_->MoveItems->SetRows(MoveRows(moves, rack->tiles));
   SetStatusText(kProgressPanel, FromText(MovesFoundText(moves.size())));
   ShowElapsedSince(*this, start);
+  // The best move shows on the board at once; arrows pick another, Enter places it.
+  if (moves.empty()) return;
+  ui_->MoveList->setCurrentIndex(ui_->MoveItems->index(0, 0));
+  ui_->MoveList->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::PreviewMove(int row) {
@@ -107,9 +111,10 @@ void TForm1::PlaceMove(int row) {
                                       chosen.move.tiles.begin() + chosen.move.tile_count);
   const RackChange rack{ui_->edRack, ui_->edRack->text(), FromText(chosen.leave)};
   if (!PlaceTiles(tiles, rack, QStringLiteral("Place ") + FromText(chosen.move.Word()))) return;
-  // The moves were found for the board and rack before this one.
+  // The moves, and their count, were found for the board and rack before this one.
   PreviewMove(-1);
   ui_->MoveItems->Clear();
+  SetStatusText(kProgressPanel, QString());
 }
 
 void TForm1::Solve1Click() {

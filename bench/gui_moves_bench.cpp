@@ -3,7 +3,7 @@
 // written. The word graph is built before timing starts. Runs offscreen.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <string>
 #include <utility>
 
@@ -44,8 +44,9 @@ void BM_BestMovesToListShown(benchmark::State& state, const char* position, cons
   state.counters["moves"] = form.Ui().MoveItems->rowCount();
   state.SetLabel(form.StatusText(TForm1::kProgressPanel).toStdString());
 }
+
 // Registered as BM_BestMovesToListShown/<position>/<rack>.
-void RegisterBestMoves() {
+bool RegisterBestMoves() {
   const std::pair<const char*, const char*> cases[] = {{"midgame", "AEINRST"},
                                                        {"midgame", "AEINRS#"}};
   for (const auto& [position, rack] : cases)
@@ -55,18 +56,10 @@ void RegisterBestMoves() {
           BM_BestMovesToListShown(state, position, rack);
         })
         ->Unit(benchmark::kMillisecond);
+  return true;
 }
+
+// Registered before main runs, as the BENCHMARK macros register theirs.
+const bool kRegistered = RegisterBestMoves();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  int qt_argc = 1;
-  QApplication app(qt_argc, argv);
-  RegisterBestMoves();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -163,6 +163,10 @@ TEST_F(MovesCommandsTest, ARefusedBoardOrRackShowsItsLineInAMessageBox) {
 TEST_F(MovesCommandsTest, SelectingAMovePreviewsItsTilesWithoutPlacingThem) {
   PutCatAcross();
   RunBestMoves("S#");
+  // The best move shows at once, and the list takes the keys.
+  ASSERT_EQ(form->PreviewTiles().size(), 1u);
+  EXPECT_EQ(form->PreviewTiles()[0].letter, 'S');
+  EXPECT_EQ(QApplication::focusWidget(), form->Ui().MoveList);
   SelectMove(1);
   ASSERT_EQ(form->PreviewTiles().size(), 1u);
   EXPECT_EQ(form->PreviewTiles()[0].column, 9);
@@ -207,6 +211,7 @@ TEST_F(MovesCommandsTest, EnterDoubleClickAndSolvePlaceTheMoveAndLeaveTheRest) {
     EXPECT_EQ(form->Ui().edRack->text(), "S");
     EXPECT_TRUE(form->PreviewTiles().empty());
     EXPECT_TRUE(Shown().empty());
+    EXPECT_TRUE(form->StatusText(TForm1::kProgressPanel).isEmpty());
     EXPECT_EQ(go.count(), 0);  // Enter pressed no "&Go"
   }
 }
