@@ -1,0 +1,37 @@
+// The unseen tiles line under the rack: the tiles neither on the board nor on the
+// rack, written again whenever either changes.
+#include "app/main_window.h"
+#include "app/main_window_ui.h"
+#include "app/text_convert.h"
+#include "core/unseen_tiles.h"
+
+namespace gw::app {
+namespace {
+
+// Below the find options, across the rack area; three lines of the window font.
+constexpr QRect kUnseenLineBounds{4, 128, 217, 38};
+
+}  // namespace
+
+void TForm1::BuildUnseenLine() {
+  ui_->lblUnseen = new QLabel(ui_->Panel3);
+  ui_->lblUnseen->setGeometry(kUnseenLineBounds);
+  ui_->lblUnseen->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  ui_->lblUnseen->setTextFormat(Qt::PlainText);
+  ui_->lblUnseen->setWordWrap(true);
+  connect(board_cells_, &QAbstractItemModel::dataChanged, this, &TForm1::ShowUnseenTiles);
+  connect(ui_->edRack, &QLineEdit::textChanged, this, &TForm1::ShowUnseenTiles);
+  ShowUnseenTiles();
+}
+
+void TForm1::ShowUnseenTiles() {
+  const UnseenTiles unseen = CountUnseen(BoardCells().Board(), ToText(ui_->edRack->text()));
+  const QString line = FromText(UnseenLine(unseen));
+  ui_->lblUnseen->setText(line);
+  // The label may be too small for a long line; the whole of it shows on hover.
+  ui_->lblUnseen->setToolTip(line);
+  const bool over_full = !UnseenWarning(unseen).empty();
+  ui_->lblUnseen->setStyleSheet(over_full ? QStringLiteral("color: rgb(192, 0, 0)") : QString());
+}
+
+}  // namespace gw::app
