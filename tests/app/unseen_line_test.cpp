@@ -36,6 +36,13 @@ TEST_F(UnseenLineTest, StartsWithTheWholeSetUnderTheRack) {
   // Below the rack box, "&Go" and the options, not over them.
   const int below = form->Ui().rdgFindOptions->geometry().bottom();
   EXPECT_GT(form->Ui().lblUnseen->geometry().top(), below);
+  // The whole line shows: the font shrinks until it fits.
+  const QLabel& label = *form->Ui().lblUnseen;
+  const QRect needed =
+      QFontMetrics(label.font())
+          .boundingRect(QRect(0, 0, label.width(), 1000), Qt::TextWordWrap, Shown());
+  EXPECT_LE(needed.height(), label.height());
+  EXPECT_LT(label.font().pixelSize(), 11);
 }
 
 TEST_F(UnseenLineTest, FollowsEveryChangeOfTheRackAndTheBoard) {
