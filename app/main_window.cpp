@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
 #include <QEventLoop>
@@ -88,6 +89,9 @@ void TForm1::WireCommands() {
   Bind(ui_->Redo1, &QAction::triggered, &TForm1::Redo1Click);
   Bind(ui_->Solve1, &QAction::triggered, &TForm1::Solve1Click);
   Bind(ui_->edRack, &QLineEdit::textChanged, &TForm1::UpdateBestMovesEnabled);
+  connect(ui_->WordListItems, &QActionGroup::triggered, this,
+          [this](QAction* item) { Guarded([&] { WordListItemClick(item->data().toString()); }); });
+  Bind(ui_->OtherFile1, &QAction::triggered, &TForm1::OtherFile1Click);
   Bind(ui_->Index1, &QAction::triggered, &TForm1::Index1Click);
   Bind(ui_->About1, &QAction::triggered, &TForm1::About1Click);
   Bind(ui_->NormalInspect1, &QAction::triggered, &TForm1::NormalInspect1Click);
@@ -125,11 +129,14 @@ void TForm1::WireCommands() {
 }
 
 void TForm1::FormCreate() {
-  const QString path = AppDir + QLatin1String(kDictionaryFileName);
+  const QString path = StartupWordListPath();
   std::optional<Dictionary> loaded = load_(QFile::encodeName(path).toStdString());
   if (!loaded)
     throw CommandError("Cannot open file " + QDir::toNativeSeparators(path).toStdString());
   dictionary_ = std::move(*loaded);
+  WordListFile = path;
+  FillWordListMenu();
+  ShowWordListName();
   FileName.clear();
   SetCaptionFileName(QStringLiteral("untitled"));
   SelColor = palette().color(QPalette::Active, QPalette::Highlight);

@@ -2,6 +2,7 @@
 // The main window's controls, built by its layout and held in one place so that
 // the window's public face stays its handlers.
 #include <QAction>
+#include <QActionGroup>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -46,6 +47,9 @@ struct MainWindowUi {
   QMenu* Tools1 = nullptr;
   QAction* EditMode1 = nullptr;
   QAction* BestMoves1 = nullptr;
+  QMenu* WordList1 = nullptr;
+  QActionGroup* WordListItems = nullptr;  // one checkable item per list offered
+  QAction* OtherFile1 = nullptr;
   QMenu* Help1 = nullptr;
   QAction* Index1 = nullptr;
   QAction* About1 = nullptr;
@@ -66,6 +70,7 @@ struct MainWindowUi {
   EditBox* edRack = nullptr;
   QPushButton* Button1 = nullptr;
   RadioGroup* rdgFindOptions = nullptr;
+  QLabel* lblUnseen = nullptr;
   QSplitter* Splitter1 = nullptr;
   QFrame* Panel2 = nullptr;
   QTabWidget* PageControl1 = nullptr;
@@ -81,6 +86,7 @@ struct MainWindowUi {
   EditBox* edFindWord = nullptr;
   QPushButton* Button2 = nullptr;
   QLabel* lblFindResult = nullptr;
+  QLabel* lblWordList = nullptr;
   QFrame* Panel4 = nullptr;
   BoardView* Board = nullptr;
 

@@ -13,6 +13,7 @@
 #include "app/main_window_ui.h"
 #include "app/text_convert.h"
 #include "app_test_support.h"
+#include "core/move.h"
 #include "core/play_position.h"
 #include "core/search_index.h"
 
