@@ -4,13 +4,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "app/engine_builder.h"
 #include "app/main_window.h"
 #include "app/main_window_ui.h"
 #include "app/null_ui_services.h"
 #include "core/board_file.h"
+#include "core/program_files.h"
 
 namespace {
 
@@ -44,6 +47,18 @@ void BM_BestMovesToListShown(benchmark::State& state, const char* position, cons
   state.counters["moves"] = form.Ui().MoveItems->rowCount();
   state.SetLabel(form.StatusText(TForm1::kProgressPanel).toStdString());
 }
+
+// What the window's background build does once per dictionary: the word graph
+// and the search index of the shipped list.
+void BM_BuildSearchEngines(benchmark::State& state) {
+  const std::optional<gw::Dictionary> dictionary =
+      gw::Dictionary::Load(std::string(GRIDWRIGHT_DATA_DIR) + "/" + gw::kDictionaryFileName);
+  for (auto _ : state) {
+    if (!dictionary) break;
+    benchmark::DoNotOptimize(gw::app::BuildSearchEngines(*dictionary));
+  }
+}
+BENCHMARK(BM_BuildSearchEngines)->Unit(benchmark::kMillisecond);
 
 // Registered as BM_BestMovesToListShown/<position>/<rack>.
 bool RegisterBestMoves() {

@@ -5,6 +5,7 @@
 
 #include "core/move_notation.h"
 #include "core/move_rows.h"
+#include "core/result_sort.h"
 #include "core/segment_placement.h"
 
 namespace gw {
