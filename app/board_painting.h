@@ -16,6 +16,15 @@ QColor SquareColor(SquareType type);
 // The fill of a cell: sel_color when it is selected, else its square's colour.
 QColor BoardCellColor(SquareType type, bool selected, const QColor& sel_color);
 
+// A tile the Moves page previews, not yet placed: white with a dark green
+// letter and frame, unlike any square's colour or the board's black letters.
+inline QColor PreviewFillColor() {
+  return {255, 255, 255};
+}
+inline QColor PreviewInkColor() {
+  return {0, 110, 0};
+}
+
 // Top-left corner of a text of the given size centred in cell: X = (Left + Right -
 // width) div 2, Y = (Top + Bottom - height) div 2, with Right and Bottom just past the
 // cell and div dropping the remainder towards zero.

@@ -24,11 +24,13 @@ void BoardTableModel::SetCell(int column, int row, std::string text) {
 void BoardTableModel::SetBoard(const BoardModel& board) {
   board_ = board;
   AllCellsChanged();
+  emit boardReplaced();
 }
 
 void BoardTableModel::Clear() {
   board_.Clear();
   AllCellsChanged();
+  emit boardReplaced();
 }
 
 // A reset would lose the view's current cell and selection, which outlive the cells.
@@ -52,7 +54,10 @@ QVariant BoardTableModel::data(const QModelIndex& index, int role) const {
 
 bool BoardTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || role != Qt::EditRole) return false;
+  const QString before = FromText(board_.Cell(index.column(), index.row()));
   SetCell(index.column(), index.row(), ToText(value.toString()));
+  const QString after = FromText(board_.Cell(index.column(), index.row()));
+  if (after != before) emit cellEdited(index.column(), index.row(), before, after);
   return true;
 }
 

@@ -34,6 +34,12 @@ class BoardTableModel : public QAbstractTableModel {
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+ signals:
+  // The cell editor wrote a cell: its text before and after.
+  void cellEdited(int column, int row, const QString& before, const QString& after);
+  // SetBoard or Clear replaced every cell.
+  void boardReplaced();
+
  private:
   void CheckCell(int column, int row) const;
   void AllCellsChanged();

@@ -3,9 +3,11 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include "app/error_display.h"
 #include "app/main_window_ui.h"
@@ -21,6 +23,7 @@ TForm1::TForm1(const QString& program_dir, UiServices& services, DictionaryLoade
       load_(std::move(load)) {
   AppDir = QDir(program_dir).absolutePath();
   if (!AppDir.endsWith('/')) AppDir += '/';
+  engines_ = new EngineBuilder(this);
   LayOutWindow();
   WireCommands();
   Guarded([this] { FormCreate(); });
@@ -81,6 +84,11 @@ void TForm1::WireCommands() {
   Bind(ui_->PasteSpecial1, &QAction::triggered, &TForm1::PasteSpecial1Click);
   Bind(ui_->PastefromYd1, &QAction::triggered, &TForm1::PastefromYd1Click);
   Bind(ui_->EditMode1, &QAction::triggered, &TForm1::EditMode1Click);
+  Bind(ui_->BestMoves1, &QAction::triggered, &TForm1::BestMoves1Click);
+  Bind(ui_->Undo1, &QAction::triggered, &TForm1::Undo1Click);
+  Bind(ui_->Redo1, &QAction::triggered, &TForm1::Redo1Click);
+  Bind(ui_->Solve1, &QAction::triggered, &TForm1::Solve1Click);
+  Bind(ui_->edRack, &QLineEdit::textChanged, &TForm1::UpdateBestMovesEnabled);
   connect(ui_->WordListItems, &QActionGroup::triggered, this,
           [this](QAction* item) { Guarded([&] { WordListItemClick(item->data().toString()); }); });
   Bind(ui_->OtherFile1, &QAction::triggered, &TForm1::OtherFile1Click);
@@ -105,6 +113,13 @@ void TForm1::WireCommands() {
   });
   connect(ui_->ResultView->header(), &QHeaderView::sectionClicked, this,
           [this](int column) { Guarded([&] { ResultViewColumnClick(column); }); });
+  WireMovesPage();
+  connect(board_cells_, &BoardTableModel::cellEdited, this,
+          [this](int column, int row, const QString& before, const QString& after) {
+            Guarded([&] { RecordCellEdit(column, row, before, after); });
+          });
+  // Steps recorded against the old cells mean nothing on a new board.
+  connect(board_cells_, &BoardTableModel::boardReplaced, ui_->UndoStack, &QUndoStack::clear);
   ui_->Board->SetDrawCellHandler(
       [this](QPainter& canvas, int column, int row, const QRect& rect, bool selected) {
         BoardDrawCell(canvas, column, row, rect, selected);
@@ -122,10 +137,25 @@ void TForm1::FormCreate() {
   WordListFile = path;
   FillWordListMenu();
   ShowWordListName();
-  DictionaryChanged();
   FileName.clear();
   SetCaptionFileName(QStringLiteral("untitled"));
   SelColor = palette().color(QPalette::Active, QPalette::Highlight);
+  // Once the window is up: building the engines must not hold up its showing.
+  QTimer::singleShot(0, this, [this] { DictionaryChanged(); });
+}
+
+void TForm1::DictionaryChanged() {
+  engines_->Restart(dictionary_);
+}
+
+std::shared_ptr<const SearchEngines> TForm1::WaitForEngines() {
+  if (engines_->Ready() == nullptr && !engines_->Building()) DictionaryChanged();
+  while (engines_->Ready() == nullptr && !closing_) {
+    QEventLoop loop;
+    connect(engines_, &EngineBuilder::built, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  return engines_->Ready();
 }
 
 void TForm1::SetCaptionFileName(const QString& name) {

@@ -12,11 +12,16 @@
 //   Save1Click              File > &Save                      main_window_files.cpp
 //   SaveAs1Click            File > Save &As...                main_window_files.cpp
 //   Exit1Click              File > E&xit                      main_window_commands.cpp
+//   Undo1Click, Redo1Click  Edit > &Undo (Ctrl+Z), &Redo      main_window_undo.cpp
 //   Cut1Click, Copy1Click,  Edit > Cu&t, &Copy, &Paste        main_window_commands.cpp
 //     Paste1Click
 //   PasteSpecial1Click      Edit > Paste &from &N*th*s*...    main_window_imports.cpp
 //   PastefromYd1Click       Edit > Paste from &Y*d**...       main_window_imports.cpp
 //   EditMode1Click          Tools > &Edit Mode (F6)           main_window_commands.cpp
+//   BestMoves1Click         Tools > Best &Moves (F9)          main_window_moves.cpp
+//   PreviewMove, PlaceMove  Moves page: select; Enter, double-click  main_window_moves.cpp
+//   Solve1Click             results popup > &Solve in board   main_window_moves.cpp
+//   DictionaryChanged       the dictionary was replaced       main_window.cpp
 //   WordListItemClick       Tools > Word &List > a list       main_window_word_lists.cpp
 //   OtherFile1Click         Tools > Word &List > &Other...    main_window_word_lists.cpp
 //   Index1Click             Help > &Index                     main_window_help.cpp
@@ -43,14 +48,17 @@
 #include <string>
 #include <vector>
 
+#include "app/board_edit_command.h"
 #include "app/board_file_io.h"
 #include "app/board_table_model.h"
 #include "app/credits_stage.h"
+#include "app/engine_builder.h"
 #include "app/qt_event_pump.h"
 #include "app/result_images.h"
 #include "app/ui_services.h"
 #include "core/board_model.h"
 #include "core/dictionary.h"
+#include "core/move.h"
 #include "core/result_row.h"
 
 namespace gw::app {
@@ -81,6 +89,15 @@ class TForm1 : public QMainWindow {
   const Dictionary& WordDictionary() const { return dictionary_; }
   const std::vector<std::string>& WordList() const { return dictionary_.List(); }
   const std::string& WordText() const { return dictionary_.Text(); }
+
+  // The word graph and search index of the dictionary, built in the background.
+  EngineBuilder& Engines() const { return *engines_; }
+  // (Re)starts building them for the current dictionary; call it whenever the
+  // dictionary is replaced. Safe while a build runs: its result is dropped.
+  void DictionaryChanged();
+  // Lets events run until the engines of the current dictionary are built;
+  // null when the window closes first.
+  std::shared_ptr<const SearchEngines> WaitForEngines();
 
   // Blink of status panel 0 while a long command runs: set the message, then start;
   // stop at the end. Stopping keeps the blink phase.
@@ -120,6 +137,27 @@ class TForm1 : public QMainWindow {
   void edFindWordExit();
   void Exit1Click();
   void Button2Click();
+
+  // The move search and its list (main_window_moves.cpp).
+  // Lists every move of the rack on the board on the Moves page, best first.
+  void BestMoves1Click();
+  // Shows the tiles of the move in that row of the Moves page on the board, not
+  // yet placed; -1 or a row out of range shows none.
+  void PreviewMove(int row);
+  // The tiles the board shows as a preview.
+  const std::vector<PlacedTile>& PreviewTiles() const { return preview_; }
+  // Places the move in that row: its tiles on the board, the leave in the rack
+  // box, one step for Undo. A row out of range, or a move whose cells are no
+  // longer empty, places nothing.
+  void PlaceMove(int row);
+  // "&Solve in board": on the Moves page places the current move; on the Results
+  // page lays the current word into the segment a pattern inspection found it for.
+  void Solve1Click();
+
+  // Edit > Undo and Redo: a focused edit box undoes its own text; otherwise the
+  // last placement or cell edit is taken back or done again.
+  void Undo1Click();
+  void Redo1Click();
 
   // The board's painting and edit-mask handlers.
   void BoardDrawCell(QPainter& canvas, int column, int row, const QRect& rect, bool selected);
@@ -191,6 +229,7 @@ class TForm1 : public QMainWindow {
   void BuildLeftPanel();
   QWidget* BuildRackArea();
   QWidget* BuildPages();
+  QWidget* BuildMovesPage();
   QWidget* BuildDictionaryPage();
   void BuildBoardPanel();
   void BuildStatusBar();
@@ -206,11 +245,10 @@ class TForm1 : public QMainWindow {
   QString StartupWordListPath();
   // Writes the list's name and word count on the Dictionary page.
   void ShowWordListName();
-  // Runs after every load of a word list, so that what is built from it follows.
-  void DictionaryChanged();
   void LayOutWindow();
   void SetTabOrder();
   void WireCommands();
+  void WireMovesPage();
 
   // Connects a signal to a handler that runs under the default error display.
   template <class Sender, class Signal>
@@ -218,6 +256,17 @@ class TForm1 : public QMainWindow {
   // Runs a command under the default error display.
   template <class Command>
   void Guarded(Command&& command);
+
+  // Enables "Best &Moves" when the rack box holds more than spaces.
+  void UpdateBestMovesEnabled();
+  // Puts tiles on empty cells, and the rack's text change, as one Undo step;
+  // beeps and changes nothing when a cell is not empty.
+  bool PlaceTiles(const std::vector<PlacedTile>& tiles, const RackChange& rack,
+                  const QString& caption);
+  // Records a cell edit typed into the board as one Undo step.
+  void RecordCellEdit(int column, int row, const QString& before, const QString& after);
+  // Whether the Moves page previews a tile in the cell: its letter, else 0.
+  char PreviewLetterAt(int column, int row) const;
 
   // The focused single-line edit box of this window, the board's cell editor
   // included; nullptr when another control has the focus.
@@ -231,6 +280,8 @@ class TForm1 : public QMainWindow {
   DictionaryLoader load_;
   Dictionary dictionary_;
   BoardTableModel* board_cells_ = nullptr;
+  EngineBuilder* engines_ = nullptr;
+  std::vector<PlacedTile> preview_;
   QtEventPump pump_;
 };
 

@@ -96,17 +96,27 @@ void TForm1::Button2Click() {
 
 void TForm1::BoardDrawCell(QPainter& canvas, int column, int row, const QRect& rect,
                            bool selected) {
-  const QString text = FromText(board_cells_->Cell(column, row));
+  QString text = FromText(board_cells_->Cell(column, row));
+  const char preview =
+      IsEmptyCellText(board_cells_->Cell(column, row)) ? PreviewLetterAt(column, row) : 0;
+  if (preview != 0) text = QString(QLatin1Char(preview));
   QFont font = ui_->Board->font();
   font.setBold(true);
   canvas.setFont(font);
-  const QColor fill = BoardCellColor(SquareAt(column, row), selected, SelColor);
+  const QColor fill =
+      preview != 0 ? PreviewFillColor() : BoardCellColor(SquareAt(column, row), selected, SelColor);
   const QFontMetrics metrics(font);
   const QPoint origin = BoardTextOrigin(rect, metrics.horizontalAdvance(text), metrics.height());
   canvas.fillRect(rect, fill);
   if (text.isEmpty()) return;
   canvas.setClipRect(rect);
-  canvas.setPen(ui_->Board->palette().color(QPalette::WindowText));
+  const QColor ink =
+      preview != 0 ? PreviewInkColor() : ui_->Board->palette().color(QPalette::WindowText);
+  if (preview != 0) {
+    canvas.setPen(ink);
+    canvas.drawRect(rect.adjusted(0, 0, -1, -1));
+  }
+  canvas.setPen(ink);
   canvas.drawText(origin.x(), origin.y() + metrics.ascent(), text);
 }
 

@@ -85,6 +85,7 @@ void TForm1::LayOutWindow() {
 
   ui_->Seiko = new TaggedTimer(this);
   ui_->Seiko->setInterval(kBlinkIntervalMs);
+  ui_->UndoStack = new QUndoStack(this);
 
   SetTabOrder();
   move(kWindowPosition);
@@ -101,6 +102,9 @@ void TForm1::BuildMenus() {
   ui_->Exit1 = AddItem(ui_->File1, QStringLiteral("E&xit"));
 
   ui_->Edit1 = menuBar()->addMenu(QStringLiteral("&Edit"));
+  ui_->Undo1 = AddItem(ui_->Edit1, QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  ui_->Redo1 = AddItem(ui_->Edit1, QStringLiteral("&Redo"), QKeySequence(Qt::CTRL | Qt::Key_Y));
+  ui_->N3 = ui_->Edit1->addSeparator();
   ui_->Cut1 = AddItem(ui_->Edit1, QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
   ui_->Copy1 = AddItem(ui_->Edit1, QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
   ui_->Paste1 = AddItem(ui_->Edit1, QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
@@ -112,6 +116,8 @@ void TForm1::BuildMenus() {
   ui_->EditMode1 = AddItem(ui_->Tools1, QStringLiteral("&Edit Mode"), QKeySequence(Qt::Key_F6));
   ui_->EditMode1->setCheckable(true);
   ui_->EditMode1->setChecked(true);
+  ui_->BestMoves1 = AddItem(ui_->Tools1, QStringLiteral("Best &Moves"), QKeySequence(Qt::Key_F9));
+  ui_->BestMoves1->setEnabled(false);  // until the rack holds a tile
   BuildWordListMenu();
 
   ui_->Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -195,8 +201,25 @@ QWidget* TForm1::BuildPages() {
   results->addWidget(ui_->ResultView);
   ui_->PageControl1->addTab(ui_->TabSheet1, QStringLiteral("&Results"));
   ui_->PageControl1->addTab(BuildDictionaryPage(), QStringLiteral("&Dictionary:"));
+  ui_->PageControl1->addTab(BuildMovesPage(), QStringLiteral("&Moves"));
   ui_->PageControl1->setCurrentWidget(ui_->TabSheet1);
   return ui_->Panel2;
+}
+
+QWidget* TForm1::BuildMovesPage() {
+  ui_->TabSheet2 = new QWidget();
+  auto* layout = new QVBoxLayout(ui_->TabSheet2);
+  layout->setContentsMargins(0, 0, 0, 0);
+  ui_->MoveItems = new MoveModel(ImageList1, this);
+  ui_->MoveList = new MoveView(ui_->TabSheet2);
+  ui_->MoveList->setModel(ui_->MoveItems);
+  ui_->MoveList->setIconSize(QSize(ImageList::kSide, ImageList::kSide));
+  // Narrow enough to fit beside the vertical scroll bar without a horizontal one.
+  const int widths[MoveModel::kColumnCount] = {70, 40, 34, 50};
+  for (int column = 0; column < MoveModel::kColumnCount; ++column)
+    ui_->MoveList->header()->resizeSection(column, widths[column]);
+  layout->addWidget(ui_->MoveList);
+  return ui_->TabSheet2;
 }
 
 QWidget* TForm1::BuildDictionaryPage() {

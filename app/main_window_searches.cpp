@@ -1,14 +1,14 @@
 // The searches the window starts: the rack search of "&Go" and the three
 // Inspect commands of the board's popup menu.
-#include <chrono>
-
+#include "app/engine_builder.h"
 #include "app/inspect_dispatch.h"
 #include "app/main_window.h"
 #include "app/main_window_ui.h"
 #include "app/program_identity.h"
 #include "app/scope_exit.h"
+#include "app/search_feedback.h"
 #include "app/text_convert.h"
-#include "core/elapsed_text.h"
+#include "core/indexed_search.h"
 #include "core/inspect_commands.h"
 #include "core/rack_search.h"
 #include "core/text_scan.h"
@@ -19,31 +19,7 @@ namespace {
 // Blinks while the rack search walks the dictionary.
 constexpr char kSearchingBlink[] = "Searching...";
 
-using Clock = std::chrono::steady_clock;
-
-// Blinks message in status panel 0 for as long as it lives; at its end the blink
-// stops and the panel is emptied, also when an error ends the command.
-class Blinking {
- public:
-  Blinking(TForm1& form, const QString& message) : form_(form) {
-    form_.SetBlinkText(message);
-    form_.StartBlink();
-  }
-  ~Blinking() {
-    form_.StopBlink();
-    form_.SetStatusText(TForm1::kBlinkPanel, QString());
-  }
-  Blinking(const Blinking&) = delete;
-  Blinking& operator=(const Blinking&) = delete;
-
- private:
-  TForm1& form_;
-};
-
-void ShowElapsedSince(TForm1& form, Clock::time_point start) {
-  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
-  form.SetStatusText(TForm1::kTimePanel, FromText(ElapsedText(elapsed)));
-}
+using Clock = SearchClock;
 
 // Sets the three Inspect items of the board's popup menu to enabled.
 void EnableInspectItems(TForm1& form, bool enabled) {
@@ -53,16 +29,26 @@ void EnableInspectItems(TForm1& form, bool enabled) {
 }
 
 // One inspection run: progress texts in panel 2 as the run reaches them, then its
-// rows, the time taken in panel 3, the blink stopped.
-void RunInspection(TForm1& form, const InspectCommand& command, const InspectRequest& request) {
+// rows, the time taken in panel 3, the blink stopped. The index answers when it is built for the
+// current dictionary, the walk otherwise.
+void RunInspection(TForm1& form, InspectKind kind, const InspectRequest& request) {
+  const InspectCommand& command = InspectCommandOf(kind);
   form.Ui().ResultItems->Clear();
   const Blinking blinking(form, FromText(command.blink));
   const Clock::time_point start = Clock::now();
-  InspectionRun run = command.search(form.WordText(), form.BoardCells().Board(), request,
-                                     &form.Pump(), [&form](const std::string& text) {
-                                       form.SetStatusText(TForm1::kProgressPanel, FromText(text));
-                                     });
+  const StatusFn show = [&form](const std::string& text) {
+    form.SetStatusText(TForm1::kProgressPanel, FromText(text));
+  };
+  const BoardModel& board = form.BoardCells().Board();
+  const std::shared_ptr<const SearchEngines> engines = form.Engines().Ready();
+  InspectionRun run =
+      engines != nullptr
+          ? command.indexed_search(engines->index, board, request, &form.Pump(), show)
+          : command.search(form.WordText(), board, request, &form.Pump(), show);
   form.AddWordResults(std::move(run.rows));
+  // A pattern inspection's words each fill the segment, so "Solve in board" can lay them there.
+  if (kind != InspectKind::kAttached)
+    form.Ui().ResultItems->SetFoundFor({request.selection, request.direction});
   ShowElapsedSince(form, start);
 }
 
@@ -79,7 +65,7 @@ void Inspect(TForm1& form, InspectKind kind) {
           [&form](const QString& text, MessageIcon icon) {
             form.Services().ShowMessage(QLatin1String(kProgramTitle), text, icon);
           },
-      .run = [&](const InspectRequest& request) { RunInspection(form, command, request); },
+      .run = [&](const InspectRequest& request) { RunInspection(form, kind, request); },
       .run_credits = [&form] { form.RunCredits(); },
   };
   CarryOut(plan, outcomes);
@@ -97,8 +83,10 @@ void TForm1::Button1Click() {
   std::optional<RackSearchResult> found;
   {
     const Blinking blinking(*this, QString::fromLatin1(kSearchingBlink));
-    found = RackSearch(WordText(), rack, static_cast<RackMode>(ui_->rdgFindOptions->ItemIndex()),
-                       &Pump());
+    const auto mode = static_cast<RackMode>(ui_->rdgFindOptions->ItemIndex());
+    const std::shared_ptr<const SearchEngines> engines = Engines().Ready();
+    found = engines != nullptr ? RackSearch(engines->index, rack, mode, &Pump())
+                               : RackSearch(WordText(), rack, mode, &Pump());
   }
   if (!found) return;
   AddWordResults(std::move(found->rows));

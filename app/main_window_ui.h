@@ -11,10 +11,13 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTreeView>
+#include <QUndoStack>
 #include <QWidget>
 
 #include "app/board_view.h"
 #include "app/edit_box.h"
+#include "app/move_model.h"
+#include "app/move_view.h"
 #include "app/radio_group.h"
 #include "app/result_model.h"
 #include "app/status_bar.h"
@@ -32,6 +35,9 @@ struct MainWindowUi {
   QAction* N2 = nullptr;
   QAction* Exit1 = nullptr;
   QMenu* Edit1 = nullptr;
+  QAction* Undo1 = nullptr;
+  QAction* Redo1 = nullptr;
+  QAction* N3 = nullptr;
   QAction* Cut1 = nullptr;
   QAction* Copy1 = nullptr;
   QAction* Paste1 = nullptr;
@@ -40,6 +46,7 @@ struct MainWindowUi {
   QAction* PastefromYd1 = nullptr;
   QMenu* Tools1 = nullptr;
   QAction* EditMode1 = nullptr;
+  QAction* BestMoves1 = nullptr;
   QMenu* WordList1 = nullptr;
   QActionGroup* WordListItems = nullptr;  // one checkable item per list offered
   QAction* OtherFile1 = nullptr;
@@ -70,6 +77,9 @@ struct MainWindowUi {
   QWidget* TabSheet1 = nullptr;
   QTreeView* ResultView = nullptr;
   ResultModel* ResultItems = nullptr;
+  QWidget* TabSheet2 = nullptr;  // the Moves page
+  MoveView* MoveList = nullptr;
+  MoveModel* MoveItems = nullptr;
   QWidget* TabSheet4 = nullptr;
   QGroupBox* GroupBox1 = nullptr;
   QLabel* Label2 = nullptr;
@@ -79,6 +89,8 @@ struct MainWindowUi {
   QLabel* lblWordList = nullptr;
   QFrame* Panel4 = nullptr;
   BoardView* Board = nullptr;
+
+  QUndoStack* UndoStack = nullptr;  // placements and cell edits, for Edit > Undo and Redo
 };
 
 }  // namespace gw::app

@@ -106,6 +106,4 @@ void TForm1::ShowWordListName() {
                             WordCountText(dictionary_.List().size()));
 }
 
-void TForm1::DictionaryChanged() {}
-
 }  // namespace gw::app

@@ -53,6 +53,7 @@ ResultModel::ResultModel(ImageList images, QObject* parent)
 }
 
 void ResultModel::Clear() {
+  found_for_.reset();
   if (rows_.empty()) return;
   beginResetModel();
   rows_.clear();

@@ -6,10 +6,13 @@
 #include <QAbstractTableModel>
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "app/result_images.h"
+#include "core/board_model.h"
+#include "core/direction.h"
 #include "core/event_pump.h"
 #include "core/result_row.h"
 
@@ -28,7 +31,16 @@ class ResultModel : public QAbstractTableModel {
 
   const std::vector<ResultRow>& Rows() const { return rows_; }
 
-  // Removes every row.
+  // The board segment whose pattern the listed words were found for.
+  struct Segment {
+    Selection selection;
+    Direction direction = Direction::kAcross;
+  };
+  // Set by a pattern inspection after its rows; empty for every other list.
+  const std::optional<Segment>& FoundFor() const { return found_for_; }
+  void SetFoundFor(const Segment& segment) { found_for_ = segment; }
+
+  // Removes every row and forgets the segment they were found for.
   void Clear();
   // Moves rows to the end of the list, in order, in one insertion.
   void Append(std::span<ResultRow> rows);
@@ -66,6 +78,7 @@ class ResultModel : public QAbstractTableModel {
 
   ImageList images_;
   std::vector<ResultRow> rows_;
+  std::optional<Segment> found_for_;
   std::array<Column, kColumnCount> columns_{};
 };
 

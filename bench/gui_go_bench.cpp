@@ -18,11 +18,13 @@ using gw::app::TForm1;
 // Services that never block: the benchmarks show no dialogs.
 using QuietServices = gw::app::NullUiServices;
 
-// The window over the shipped dictionary, shown, as the user sees it.
+// The window over the shipped dictionary, shown, as the user sees it once its
+// search index is built.
 struct ShownWindow {
   ShownWindow() : form(QStringLiteral(GRIDWRIGHT_DATA_DIR), services) {
     form.show();
     QCoreApplication::processEvents();
+    form.WaitForEngines();
   }
   QuietServices services;
   TForm1 form;

@@ -2,6 +2,7 @@
 
 #include "core/attached_inspection.h"
 #include "core/board_patterns.h"
+#include "core/indexed_search.h"
 #include "core/pattern_inspection.h"
 #include "core/text_scan.h"
 
@@ -62,12 +63,13 @@ InspectPlan PlanInspectAttached(const BoardModel& board, const Selection& select
 }
 
 const InspectCommand& InspectCommandOf(InspectKind kind) {
-  static constexpr InspectCommand kWithRack{&PlanInspectWithRack, &InspectPattern, kInspectingBlink,
-                                            kInspectWithRackRefusal};
+  static constexpr InspectCommand kWithRack{&PlanInspectWithRack, &InspectPattern, &InspectPattern,
+                                            kInspectingBlink, kInspectWithRackRefusal};
   static constexpr InspectCommand kPossibilities{&PlanInspectPossibilities, &InspectPattern,
-                                                 kInspectingBlink, kPossibilitiesRefusal};
-  static constexpr InspectCommand kAttached{&PlanInspectAttached, &InspectAttached, kCheckingBlink,
-                                            kAttachedRefusal};
+                                                 &InspectPattern, kInspectingBlink,
+                                                 kPossibilitiesRefusal};
+  static constexpr InspectCommand kAttached{&PlanInspectAttached, &InspectAttached,
+                                            &InspectAttached, kCheckingBlink, kAttachedRefusal};
   switch (kind) {
     case InspectKind::kWithRack:
       return kWithRack;

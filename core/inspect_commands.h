@@ -10,6 +10,7 @@
 #include "core/event_pump.h"
 #include "core/inspection_run.h"
 #include "core/message_icon.h"
+#include "core/search_index.h"
 
 namespace gw {
 
@@ -66,13 +67,17 @@ using InspectPlanner = InspectPlan (*)(const BoardModel& board, const Selection&
 using InspectSearch = InspectionRun (*)(std::string_view dictionary_text, const BoardModel& board,
                                         const InspectRequest& request, EventPump* pump,
                                         const StatusFn& on_status);
+using IndexedInspectSearch = InspectionRun (*)(const SearchIndex& index, const BoardModel& board,
+                                               const InspectRequest& request, EventPump* pump,
+                                               const StatusFn& on_status);
 
 // Everything that belongs to one Inspect command.
 struct InspectCommand {
-  InspectPlanner plan;       // what the command does with a selection and rack
-  InspectSearch search;      // the inspection a kRun plan runs
-  std::string_view blink;    // blinks in the status bar while the search runs
-  std::string_view refusal;  // the message a refused selection or rack gets
+  InspectPlanner plan;                  // what the command does with a selection and rack
+  InspectSearch search;                 // the inspection a kRun plan runs
+  IndexedInspectSearch indexed_search;  // the same inspection answered from an index
+  std::string_view blink;               // blinks in the status bar while the search runs
+  std::string_view refusal;             // the message a refused selection or rack gets
 };
 
 // The one table of the Inspect commands, asked by the window and the command line.

@@ -16,7 +16,7 @@ bool IsLower(char ch) {
 // The tile kind a board character stands for: a lower-case letter is a blank.
 std::optional<int> BoardTile(char ch) {
   if (IsUpper(ch)) return ch - 'A';
-  if (IsLower(ch)) return kBlankTile;
+  if (IsLower(ch)) return kBlankKind;
   return std::nullopt;
 }
 
@@ -24,7 +24,7 @@ std::optional<int> BoardTile(char ch) {
 std::optional<int> RackTile(char ch) {
   if (IsUpper(ch)) return ch - 'A';
   if (IsLower(ch)) return ch - 'a';
-  if (ch == '#') return kBlankTile;
+  if (ch == '#') return kBlankKind;
   return std::nullopt;
 }
 
@@ -41,7 +41,7 @@ void TakeBoardTiles(UnseenTiles& unseen, const BoardModel& board) {
 }  // namespace
 
 char TileSymbol(int kind) {
-  return kind == kBlankTile ? '#' : static_cast<char>('A' + kind);
+  return kind == kBlankKind ? '#' : static_cast<char>('A' + kind);
 }
 
 int UnseenTiles::Total() const {

@@ -19,7 +19,7 @@ namespace gw {
 
 // Index 0 to 25 for A to Z, then the blanks.
 inline constexpr int kTileKinds = 27;
-inline constexpr int kBlankTile = 26;
+inline constexpr int kBlankKind = 26;
 
 // How many tiles of each kind the standard set holds: 98 letters and 2 blanks.
 inline constexpr std::array<int, kTileKinds> kTileSet{

@@ -55,7 +55,8 @@ TEST_F(WordListTest, TheMenuOffersTheListsFoundBesideTheProgram) {
   auto form = Start();
   EXPECT_EQ(form->Ui().WordList1->title(), "Word &List");
   EXPECT_EQ(form->Ui().Tools1->actions(),
-            (QList<QAction*>{form->Ui().EditMode1, form->Ui().WordList1->menuAction()}));
+            (QList<QAction*>{form->Ui().EditMode1, form->Ui().BestMoves1,
+                             form->Ui().WordList1->menuAction()}));
   EXPECT_EQ(Menu(*form), (QStringList{"ENABLE (default)*", "Broad", "-", "&Other file..."}));
 
   QFile::remove(InFolder("broad.txt"));

@@ -32,7 +32,7 @@ BoardModel FullSetBoard(const std::vector<std::string>& extra) {
   };
   for (int kind = 0; kind < kTileKinds; ++kind)
     for (int n = 0; n < kTileSet[static_cast<size_t>(kind)]; ++n)
-      place(kind == kBlankTile ? "e" : std::string(1, TileSymbol(kind)));
+      place(kind == kBlankKind ? "e" : std::string(1, TileSymbol(kind)));
   for (const std::string& text : extra) place(text);
   return BoardWith(cells);
 }
@@ -40,7 +40,7 @@ BoardModel FullSetBoard(const std::vector<std::string>& extra) {
 // The counts of base with the given kinds changed to the given counts.
 UnseenTiles With(UnseenTiles unseen, const std::map<char, int>& changed) {
   for (const auto& [symbol, count] : changed)
-    unseen.counts[static_cast<size_t>(symbol == '#' ? kBlankTile : symbol - 'A')] = count;
+    unseen.counts[static_cast<size_t>(symbol == '#' ? kBlankKind : symbol - 'A')] = count;
   return unseen;
 }
 
@@ -55,10 +55,10 @@ UnseenTiles NoneBut(const std::map<char, int>& changed) {
 
 TEST(UnseenTiles, TheStandardSetHoldsAHundredTilesWithTwoBlanks) {
   EXPECT_EQ(UnseenTiles{kTileSet}.Total(), 100);
-  EXPECT_EQ(kTileSet[kBlankTile], 2);
+  EXPECT_EQ(kTileSet[kBlankKind], 2);
   EXPECT_EQ(TileSymbol(0), 'A');
   EXPECT_EQ(TileSymbol(25), 'Z');
-  EXPECT_EQ(TileSymbol(kBlankTile), '#');
+  EXPECT_EQ(TileSymbol(kBlankKind), '#');
 }
 
 TEST(UnseenTiles, Counts) {
