@@ -97,7 +97,9 @@ class TForm1 : public QMainWindow {
   MainWindowUi& Ui() const { return *ui_; }
 
   // Lets pending events run during a long command.
-  EventPump& Pump() { return pump_; }
+  EventPump& Pump() { return *pump_; }
+  // Replaces the event loop's pump; tests put in one that fails part way.
+  void SetPump(std::unique_ptr<EventPump> pump) { pump_ = std::move(pump); }
   UiServices& Services() const { return services_; }
 
   // Lifecycle.
@@ -207,7 +209,7 @@ class TForm1 : public QMainWindow {
   DictionaryLoader load_;
   Dictionary dictionary_;
   BoardTableModel* board_cells_ = nullptr;
-  QtEventPump pump_;
+  std::unique_ptr<EventPump> pump_ = std::make_unique<QtEventPump>();
 };
 
 }  // namespace gw::app

@@ -96,7 +96,7 @@ void TForm1::Button2Click() {
 
 void TForm1::BoardDrawCell(QPainter& canvas, int column, int row, const QRect& rect,
                            bool selected) {
-  const QString text = FromText(board_cells_->Cell(column, row));
+  const QString text = FromText(PaintedCellText(board_cells_->Cell(column, row)));
   QFont font = ui_->Board->font();
   font.setBold(true);
   canvas.setFont(font);

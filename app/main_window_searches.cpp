@@ -58,11 +58,17 @@ void RunInspection(TForm1& form, const InspectCommand& command, const InspectReq
   form.Ui().ResultItems->Clear();
   const Blinking blinking(form, FromText(command.blink));
   const Clock::time_point start = Clock::now();
-  InspectionRun run = command.search(form.WordText(), form.BoardCells().Board(), request,
-                                     &form.Pump(), [&form](const std::string& text) {
-                                       form.SetStatusText(TForm1::kProgressPanel, FromText(text));
-                                     });
-  form.AddWordResults(std::move(run.rows));
+  try {
+    InspectionRun run = command.search(form.WordText(), form.BoardCells().Board(), request,
+                                       &form.Pump(), [&form](const std::string& text) {
+                                         form.SetStatusText(TForm1::kProgressPanel, FromText(text));
+                                       });
+    form.AddWordResults(std::move(run.rows));
+  } catch (...) {
+    // The stage text would go on saying the run is at work; the error says why it ended.
+    form.SetStatusText(TForm1::kProgressPanel, QString());
+    throw;
+  }
   ShowElapsedSince(form, start);
 }
 
