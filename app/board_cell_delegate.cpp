@@ -3,11 +3,15 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
 #include <optional>
+#include <string_view>
 
+#include "app/board_painting.h"
 #include "app/board_view.h"
 #include "app/edit_box.h"
 #include "app/edit_mask.h"
+#include "app/text_convert.h"
 
 namespace gw::app {
 namespace {
@@ -49,6 +53,31 @@ QWidget* BoardCellDelegate::createEditor(QWidget* parent, const QStyleOptionView
   editor->setFrame(false);
   editor->setInputMask(ToQtInputMask(edit_mask_(index)));
   return editor;
+}
+
+QString BoardCellDelegate::EditorText(const QModelIndex& index) const {
+  const std::string_view text = view_.Cells().Cell(index.column(), index.row());
+  return FromText(text.substr(0, kMaxPaintedChars));
+}
+
+void BoardCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  auto* line = qobject_cast<QLineEdit*>(editor);
+  if (line == nullptr) {
+    QStyledItemDelegate::setEditorData(editor, index);
+    return;
+  }
+  line->setText(EditorText(index));
+}
+
+void BoardCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                             const QModelIndex& index) const {
+  // A cell has nothing but its text, so the view's option and the editor's text
+  // are all the style needs; the base class would lay out the whole cell text.
+  QStyleOptionViewItem item = option;
+  item.features |= QStyleOptionViewItem::HasDisplay;
+  item.text = EditorText(index);
+  const QStyle* style = option.widget != nullptr ? option.widget->style() : editor->style();
+  editor->setGeometry(style->subElementRect(QStyle::SE_ItemViewItemText, &item, option.widget));
 }
 
 void BoardCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,

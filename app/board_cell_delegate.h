@@ -22,6 +22,13 @@ class BoardCellDelegate : public QStyledItemDelegate {
              const QModelIndex& index) const override;
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override;
+  // Gives the editor the start of the cell's text, no more than a cell can show:
+  // a cell may hold megabytes, which the editor would otherwise take in whole.
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+  // Places the editor as the style places a cell's text, measuring only the text
+  // the editor is given.
+  void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const override;
   // Writes the editor's text only when the user changed it, so looking at a cell
   // whose text the mask cannot show leaves that text alone.
   void setModelData(QWidget* editor, QAbstractItemModel* model,
@@ -31,6 +38,9 @@ class BoardCellDelegate : public QStyledItemDelegate {
   bool eventFilter(QObject* object, QEvent* event) override;
 
  private:
+  // The start of the cell's text that its editor gets.
+  QString EditorText(const QModelIndex& index) const;
+
   const BoardView& view_;
   EditMask edit_mask_;
 };

@@ -18,8 +18,10 @@ FileDialogRequest BoardFileDialogRequest();
 BoardModel OpenBoardFile(const QString& path);
 
 // Replaces the file at path by the board's file in one step. Throws CommandError
-// "Cannot create file <path>" when the file cannot be created and "Stream write
-// error" when writing fails; the file at path is then untouched.
+// "Cannot create file <path>" when the file cannot be created or path names
+// something other than a regular file (a folder, FIFO or device), and "Stream
+// write error" when writing fails, each with the reason as its detail; the file
+// at path is then untouched.
 void SaveBoardFile(const QString& path, const BoardModel& board);
 
 }  // namespace gw::app

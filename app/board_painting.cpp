@@ -32,4 +32,10 @@ QPoint BoardTextOrigin(const QRect& cell, int text_width, int text_height) {
           (cell.top() + past_bottom - text_height) / 2};
 }
 
+std::string_view PaintedCellText(std::string_view text) {
+  if (text.size() <= kMaxPaintedChars) return text;
+  const std::size_t length = kMaxPaintedChars + (text.size() - kMaxPaintedChars) % 2;
+  return text.substr((text.size() - length) / 2, length);
+}
+
 }  // namespace gw::app

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QPoint>
 #include <QRect>
+#include <cstddef>
+#include <string_view>
 
 #include "core/premium_layout.h"
 
@@ -29,5 +31,15 @@ inline QColor PreviewInkColor() {
 // width) div 2, Y = (Top + Bottom - height) div 2, with Right and Bottom just past the
 // cell and div dropping the remainder towards zero.
 QPoint BoardTextOrigin(const QRect& cell, int text_width, int text_height);
+
+// More characters than a cell can show, even of the narrowest glyphs: a cell text
+// is cut to this many before it is measured or drawn.
+inline constexpr std::size_t kMaxPaintedChars = 256;
+
+// The part of a cell text that painting needs: the whole text when it has at most
+// kMaxPaintedChars characters, else the middle of it, which is what a text centred
+// on the cell and clipped to it shows. An odd cut would shift the middle by half a
+// character, so the part takes one more character then.
+std::string_view PaintedCellText(std::string_view text);
 
 }  // namespace gw::app

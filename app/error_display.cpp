@@ -9,9 +9,12 @@ QString ErrorDisplayText(const QString& error_text) {
   return error_text;
 }
 
-void ShowDefaultError(UiServices& services, const QString& error_text) {
-  services.ShowMessage(QString::fromLatin1(kProgramTitle), ErrorDisplayText(error_text),
-                       MessageIcon::kError);
+void ShowDefaultError(UiServices& services, const QString& error_text, const QString& detail) {
+  const QString title = QString::fromLatin1(kProgramTitle);
+  if (detail.isEmpty())
+    services.ShowMessage(title, ErrorDisplayText(error_text), MessageIcon::kError);
+  else
+    services.ShowDetailedMessage(title, ErrorDisplayText(error_text), detail, MessageIcon::kError);
 }
 
 }  // namespace gw::app

@@ -118,7 +118,9 @@ class TForm1 : public QMainWindow {
   MainWindowUi& Ui() const { return *ui_; }
 
   // Lets pending events run during a long command.
-  EventPump& Pump() { return pump_; }
+  EventPump& Pump() { return *pump_; }
+  // Replaces the event loop's pump; tests put in one that fails part way.
+  void SetPump(std::unique_ptr<EventPump> pump) { pump_ = std::move(pump); }
   UiServices& Services() const { return services_; }
 
   // Lifecycle.
@@ -282,7 +284,7 @@ class TForm1 : public QMainWindow {
   BoardTableModel* board_cells_ = nullptr;
   EngineBuilder* engines_ = nullptr;
   std::vector<PlacedTile> preview_;
-  QtEventPump pump_;
+  std::unique_ptr<EventPump> pump_ = std::make_unique<QtEventPump>();
 };
 
 }  // namespace gw::app

@@ -96,7 +96,7 @@ void TForm1::Button2Click() {
 
 void TForm1::BoardDrawCell(QPainter& canvas, int column, int row, const QRect& rect,
                            bool selected) {
-  QString text = FromText(board_cells_->Cell(column, row));
+  QString text = FromText(PaintedCellText(board_cells_->Cell(column, row)));
   const char preview =
       IsEmptyCellText(board_cells_->Cell(column, row)) ? PreviewLetterAt(column, row) : 0;
   if (preview != 0) text = QString(QLatin1Char(preview));

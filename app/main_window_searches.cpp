@@ -41,11 +41,17 @@ void RunInspection(TForm1& form, InspectKind kind, const InspectRequest& request
   };
   const BoardModel& board = form.BoardCells().Board();
   const std::shared_ptr<const SearchEngines> engines = form.Engines().Ready();
-  InspectionRun run =
-      engines != nullptr
-          ? command.indexed_search(engines->index, board, request, &form.Pump(), show)
-          : command.search(form.WordText(), board, request, &form.Pump(), show);
-  form.AddWordResults(std::move(run.rows));
+  try {
+    InspectionRun run =
+        engines != nullptr
+            ? command.indexed_search(engines->index, board, request, &form.Pump(), show)
+            : command.search(form.WordText(), board, request, &form.Pump(), show);
+    form.AddWordResults(std::move(run.rows));
+  } catch (...) {
+    // The stage text would go on saying the run is at work; the error says why it ended.
+    form.SetStatusText(TForm1::kProgressPanel, QString());
+    throw;
+  }
   // A pattern inspection's words each fill the segment, so "Solve in board" can lay them there.
   if (kind != InspectKind::kAttached)
     form.Ui().ResultItems->SetFoundFor({request.selection, request.direction});

@@ -8,6 +8,7 @@ namespace gw::app {
 class NullUiServices : public UiServices {
  public:
   void ShowMessage(const QString&, const QString&, MessageIcon) override {}
+  void ShowDetailedMessage(const QString&, const QString&, const QString&, MessageIcon) override {}
   QString AskOpenFileName(const FileDialogRequest&) override { return {}; }
   QString AskSaveFileName(const FileDialogRequest&) override { return {}; }
   bool ShowHelp(const QString&, const QString&) override { return false; }

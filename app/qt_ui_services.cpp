@@ -50,6 +50,13 @@ void QtUiServices::ShowMessage(const QString& title, const QString& text, Messag
   box.exec();
 }
 
+void QtUiServices::ShowDetailedMessage(const QString& title, const QString& text,
+                                       const QString& detail, MessageIcon icon) {
+  QMessageBox box(ToQtIcon(icon), title, text, QMessageBox::Ok, QApplication::activeWindow());
+  box.setInformativeText(detail);
+  box.exec();
+}
+
 QString QtUiServices::AskOpenFileName(const FileDialogRequest& request) {
   return AskFileName(request, QFileDialog::AcceptOpen);
 }

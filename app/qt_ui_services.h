@@ -15,6 +15,9 @@ class QtUiServices final : public UiServices {
   ~QtUiServices() override;
 
   void ShowMessage(const QString& title, const QString& text, MessageIcon icon) override;
+  // The detail is the box's informative text, shown at once under the text.
+  void ShowDetailedMessage(const QString& title, const QString& text, const QString& detail,
+                           MessageIcon icon) override;
   QString AskOpenFileName(const FileDialogRequest& request) override;
   QString AskSaveFileName(const FileDialogRequest& request) override;
   // Shows the topic in the program's own help window, one for the whole run.

@@ -28,6 +28,11 @@ class UiServices {
   // A modal message box with one OK button; returns once it is dismissed.
   virtual void ShowMessage(const QString& title, const QString& text, MessageIcon icon) = 0;
 
+  // ShowMessage's box with a detail under the text that says why, such as the
+  // system's reason for a failed write.
+  virtual void ShowDetailedMessage(const QString& title, const QString& text, const QString& detail,
+                                   MessageIcon icon) = 0;
+
   // The full path of the file chosen to open; empty when the user cancels.
   virtual QString AskOpenFileName(const FileDialogRequest& request) = 0;
 

@@ -33,6 +33,12 @@ class FakeUiServices final : public UiServices {
  public:
   void ShowMessage(const QString& title, const QString& text, MessageIcon icon) override {
     messages.push_back({title, text, icon});
+    message_details.emplace_back();
+  }
+  void ShowDetailedMessage(const QString& title, const QString& text, const QString& detail,
+                           MessageIcon icon) override {
+    messages.push_back({title, text, icon});
+    message_details.push_back(detail);
   }
   QString AskOpenFileName(const FileDialogRequest& request) override { return Answer(request); }
   QString AskSaveFileName(const FileDialogRequest& request) override { return Answer(request); }
@@ -53,6 +59,7 @@ class FakeUiServices final : public UiServices {
   }
 
   std::vector<ShownMessage> messages;
+  std::vector<QString> message_details;  // one for each message; empty when it had none
   std::vector<FileDialogRequest> file_requests;
   std::deque<QString> file_answers;  // answered in order; empty means cancelled
   std::vector<QString> help_requests;

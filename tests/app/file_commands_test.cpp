@@ -1,12 +1,21 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "app_test_support.h"
 #include "core/board_file.h"
@@ -177,6 +186,41 @@ TEST_F(FileCommandsTest, AFileThatIsNoBoardChangesNothingAndSaysWhy) {
   }
 }
 
+// Runs action and tells whether it came back by itself. Should it wait on the FIFO
+// at path for more than a few seconds, a writer comes and goes so that it returns
+// and the test fails instead of hanging.
+bool ReturnsWithoutAWriter(const QString& path, const std::function<void()>& action) {
+  std::promise<void> returned;
+  std::future<void> done = returned.get_future();
+  std::atomic<bool> rescued = false;
+  std::thread watchdog([&] {
+    if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return;
+    rescued = true;
+    while (done.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
+      // Fails until a reader waits; a reader that opened sees the end of the data.
+      const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) ::close(fd);
+    }
+  });
+  action();
+  returned.set_value();
+  watchdog.join();
+  return !rescued;
+}
+
+TEST_F(FileCommandsTest, OpeningAFifoRefusesItWithoutWaitingForAWriter) {
+  const QString path = Choose("pipe.gam");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+  StartFromEarlierBoard();
+
+  EXPECT_TRUE(ReturnsWithoutAWriter(path, [this] { form->Ui().Open1->trigger(); }));
+
+  EXPECT_EQ(
+      services.messages,
+      std::vector<ShownMessage>{Error(path + " is not a board file: it is not a regular file.")});
+  ExpectEarlierBoardKept();
+}
+
 TEST_F(FileCommandsTest, VeryLongLinesOpenWhole) {
   const std::string cell(10000, 'B');
   folder.Write("long.gam", Repeat(cell + "," + cell + "\r\n", 15));
@@ -232,6 +276,57 @@ TEST_F(FileCommandsTest, ASaveAsThatCannotCreateTheFileKeepsTheOldName) {
   }
 }
 
+TEST_F(FileCommandsTest, CannotCreateSaysWhyUnderTheText) {
+  QDir(folder.Path()).mkdir("taken.gam");
+  const struct {
+    std::string name;
+    QString detail;
+  } cases[] = {
+      {"no/such/folder/a.gam", "No such file or directory"},
+      {"taken.gam", "It is a folder."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    services.message_details.clear();
+    Choose(c.name);
+    form->Ui().SaveAs1->trigger();
+    EXPECT_EQ(services.message_details, std::vector<QString>{c.detail});
+  }
+}
+
+TEST_F(FileCommandsTest, SaveAsRefusesWhatIsNoRegularFileAndLeavesItAlone) {
+  const QByteArray pipe = QFile::encodeName(PathOf("pipe.gam"));
+  ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link(PathOf("pipe.gam"), PathOf("link.gam")));
+  // A device of its own, where the system lets this process make one.
+  const QByteArray device = QFile::encodeName(PathOf("null.gam"));
+  const bool with_device = ::mknod(device.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+  const QStringList entries = FolderEntries();
+
+  std::vector<std::string> names = {"pipe.gam", "link.gam"};
+  if (with_device) names.push_back("null.gam");
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    StartFromEarlierBoard();
+    services.messages.clear();
+    services.message_details.clear();
+    const QString path = Choose(name);
+    form->Ui().SaveAs1->trigger();
+    EXPECT_EQ(services.messages,
+              std::vector<ShownMessage>{Error("Cannot create file " + path + ".")});
+    EXPECT_EQ(services.message_details, std::vector<QString>{"It is not a regular file."});
+    ExpectEarlierBoardKept();
+  }
+  struct stat info {};
+  ASSERT_EQ(::stat(pipe.constData(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  if (with_device) {
+    ASSERT_EQ(::stat(device.constData(), &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+  }
+  EXPECT_EQ(FolderEntries(), entries);
+}
+
 // Lets no file of this process grow beyond a few bytes, as a full disk would;
 // the limit holds for root too.
 class FileSizeLimit {
@@ -266,6 +361,7 @@ TEST_F(FileCommandsTest, AFailedWriteLeavesTheOldFileAsItWas) {
   }
   EXPECT_EQ(services.messages, (std::vector<ShownMessage>{Error("Stream write error."),
                                                           Error("Stream write error.")}));
+  EXPECT_EQ(services.message_details, (std::vector<QString>{"File too large", "File too large"}));
   EXPECT_EQ(ReadBytes(PathOf("kept.gam")), old_bytes);
   EXPECT_FALSE(QFile::exists(other));
   EXPECT_EQ(FolderEntries(), (QStringList{"kept.gam", "twx.txt"}));  // no temporary file left

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <functional>
+#include <memory>
+#include <new>
+#include <stdexcept>
 
 #include "app/credits_stage.h"
 #include "app/error_display.h"
@@ -10,8 +14,10 @@
 #include "app/main_window.h"
 #include "app/main_window_ui.h"
 #include "app/null_ui_services.h"
+#include "app/qt_event_pump.h"
 #include "app/text_convert.h"
 #include "app_test_support.h"
+#include "core/attached_inspection.h"
 #include "core/inspect_commands.h"
 #include "tests/core/row_printer.h"
 
@@ -283,6 +289,62 @@ TEST_F(SearchCommandsTest, TheCreditsPatternOnlyWarnsWithoutARack) {
   EXPECT_EQ(form->StatusText(TForm1::kProgressPanel), "File|New = Stop Credits");
   EXPECT_EQ(form->BoardCells().Board(), BoardModel{});
   ExpectInspectItemsEnabled();
+}
+
+// A pump that fails the first time a search lets events run, noting the stage
+// the search had reached.
+class FailingPump final : public EventPump {
+ public:
+  FailingPump(TForm1& form, std::function<void()> fail) : form_(form), fail_(std::move(fail)) {}
+  bool RunPending() override {
+    stage_at_failure = form_.StatusText(TForm1::kProgressPanel);
+    fail_();
+    return true;
+  }
+  QString stage_at_failure;
+
+ private:
+  TForm1& form_;
+  std::function<void()> fail_;
+};
+
+TEST_F(SearchCommandsTest, ASearchThatFailsSaysSoClearsItsStageAndTheWindowGoesOn) {
+  const struct {
+    const char* name;
+    std::function<void()> fail;
+    QString message;
+  } cases[] = {
+      {"out of memory", [] { throw std::bad_alloc(); }, "Out of memory."},
+      {"any other error", [] { throw std::runtime_error("Disk on fire"); }, "Disk on fire."},
+  };
+  PutHatBoard();
+  form->EditMode1Click();
+  form->SetBoardSelection(kHatSegment);
+  form->Ui().edRack->setText("HC");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    services.messages.clear();
+    auto pump = std::make_unique<FailingPump>(*form, c.fail);
+    FailingPump& failing = *pump;
+    form->SetPump(std::move(pump));
+
+    form->Ui().Inspectattached1->trigger();
+
+    EXPECT_EQ(failing.stage_at_failure, FromText(kTickling));
+    const ShownMessage error{"Gridwright", c.message, MessageIcon::kError};
+    EXPECT_EQ(services.messages, std::vector<ShownMessage>{error});
+    EXPECT_TRUE(form->StatusText(TForm1::kProgressPanel).isEmpty());
+    EXPECT_FALSE(form->Ui().Seiko->isActive());
+    EXPECT_TRUE(form->StatusText(TForm1::kBlinkPanel).isEmpty());
+    ExpectInspectItemsEnabled();
+
+    // With events running as usual again, the same command finishes.
+    form->SetPump(std::make_unique<QtEventPump>());
+    form->Ui().Inspectattached1->trigger();
+    EXPECT_EQ(Rows(), (std::vector<ResultRow>{{"HAT", 10, 3, RowImage::kAcrossWord},
+                                              {"OH", 9, 2, RowImage::kDownWord}}));
+    EXPECT_EQ(form->StatusText(TForm1::kProgressPanel), "Found: 1 words ...");
+  }
 }
 
 // Services whose first message box fails, as a broken desktop might.
