@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "app/board_cell_delegate.h"
 #include "app/error_display.h"
@@ -185,10 +186,13 @@ void BoardView::mouseMoveEvent(QMouseEvent* event) {
 
 void BoardView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) dragging_ = false;
-  if (editing_ && event->button() == Qt::LeftButton)
-    QTableView::mouseReleaseEvent(event);
-  else
+  if (!editing_ || event->button() != Qt::LeftButton) {
     event->accept();
+    return;
+  }
+  QTableView::mouseReleaseEvent(event);
+  if (std::exchange(open_after_release_, false))
+    QTableView::edit(currentIndex(), QAbstractItemView::AllEditTriggers, nullptr);
 }
 
 void BoardView::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -217,8 +221,13 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
 }
 
 bool BoardView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
-  // A click opens the editor only on the cell that was already the current one.
-  if (trigger == QAbstractItemView::SelectedClicked && !press_on_current_) return false;
+  // A click opens the editor only on the cell that was already the current one. Qt
+  // would open it only after the double-click interval and drop the keys typed
+  // meanwhile, so it opens as soon as the release is handled.
+  if (trigger == QAbstractItemView::SelectedClicked) {
+    open_after_release_ = press_on_current_;
+    return open_after_release_;
+  }
   return QTableView::edit(index, trigger, event);
 }
 

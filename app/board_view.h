@@ -88,6 +88,7 @@ class BoardView : public QTableView {
   Cell anchor_;  // the selection's corner opposite the current cell
   bool editing_ = true;
   bool press_on_current_ = false;
+  bool open_after_release_ = false;  // a click on the current cell opens its editor
   bool dragging_ = false;
 };
 
