@@ -2,6 +2,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenuBar>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 #include "app/main_window.h"
@@ -24,6 +25,7 @@ constexpr QSize kClientSize{kOuterSize.width() - 2 * kFrameWidth,
 
 constexpr int kLeftPanelWidth = 225;
 constexpr int kRackAreaHeight = 167;
+constexpr int kRackAreaMargin = 2;
 constexpr int kSplitterWidth = 3;
 constexpr int kBlinkIntervalMs = 200;
 
@@ -132,8 +134,9 @@ void TForm1::BuildLeftPanel() {
   // Lowered outside and raised inside: an etched edge two pixels wide.
   ui_->Panel1 = NewPanel(this, QFrame::Box, QFrame::Sunken);
   ui_->Panel1->setFixedWidth(kLeftPanelWidth);
+  // The two bevels are the frame, so the rack area inside is 221 wide.
   auto* layout = new QVBoxLayout(ui_->Panel1);
-  layout->setContentsMargins(2, 2, 2, 2);
+  layout->setContentsMargins(0, 0, 0, 0);
 
   ui_->Splitter1 = new QSplitter(Qt::Vertical, ui_->Panel1);
   ui_->Splitter1->setHandleWidth(kSplitterWidth);
@@ -141,6 +144,8 @@ void TForm1::BuildLeftPanel() {
   ui_->Splitter1->setChildrenCollapsible(false);
   ui_->Splitter1->addWidget(BuildRackArea());
   ui_->Splitter1->addWidget(BuildPages());
+  // A window that shrinks takes the height from the pages; the rack area keeps its own.
+  ui_->Splitter1->setStretchFactor(0, 0);
   ui_->Splitter1->setStretchFactor(1, 1);
   ui_->Splitter1->setSizes({kRackAreaHeight, kOuterSize.height()});
   layout->addWidget(ui_->Splitter1);
@@ -148,7 +153,6 @@ void TForm1::BuildLeftPanel() {
 
 QWidget* TForm1::BuildRackArea() {
   ui_->Panel3 = NewPanel(nullptr, QFrame::NoFrame, QFrame::Plain);
-  ui_->Panel3->setMinimumHeight(1);
   ui_->Label1 = NewLabel(QStringLiteral("Rack letters:"), ui_->Panel3, {10, 16});
   ui_->edRack = new EditBox(ui_->Panel3);
   ui_->edRack->setGeometry(10, 32, 134, 22);
@@ -160,6 +164,8 @@ QWidget* TForm1::BuildRackArea() {
                                         QStringLiteral("Find words with &all letters of rack")},
                                        ui_->Panel3);
   ui_->rdgFindOptions->setGeometry(2, 61, 217, 65);
+  // Neither the splitter nor a small window hides the rack box, Go or the options.
+  ui_->Panel3->setMinimumHeight(ui_->rdgFindOptions->geometry().bottom() + 1 + kRackAreaMargin);
   return ui_->Panel3;
 }
 
@@ -194,6 +200,9 @@ QWidget* TForm1::BuildPages() {
   ui_->PageControl1->addTab(ui_->TabSheet1, QStringLiteral("&Results"));
   ui_->PageControl1->addTab(BuildDictionaryPage(), QStringLiteral("&Dictionary:"));
   ui_->PageControl1->setCurrentWidget(ui_->TabSheet1);
+  // The pages give up their rows before the rack area gives up any height; their
+  // tabs stay in sight.
+  ui_->Panel2->setMinimumHeight(ui_->PageControl1->tabBar()->sizeHint().height());
   return ui_->Panel2;
 }
 

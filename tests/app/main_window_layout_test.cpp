@@ -37,6 +37,40 @@ TEST_F(MainWindowTest, ControlsSitAtTheirDesignedPlaces) {
             form->Ui().StatusBar1->width() - 1);
 }
 
+// Whether the whole of control lies inside the visible part of its parent.
+bool ShownWhole(const QWidget* control) {
+  return control->isVisible() && control->parentWidget()->rect().contains(control->geometry());
+}
+
+TEST_F(MainWindowTest, TheRadioGroupFitsInsideTheRackArea) {
+  EXPECT_EQ(form->Ui().Panel3->width(), 221);
+  EXPECT_TRUE(ShownWhole(form->Ui().rdgFindOptions));
+}
+
+TEST_F(MainWindowTest, ShrinkingTheWindowTakesHeightFromThePagesNotTheRackArea) {
+  MainWindowUi& ui = form->Ui();
+  for (const QSize size : {QSize(549, 250), QSize(549, 1)}) {
+    form->resize(size);
+    QCoreApplication::processEvents();
+    SCOPED_TRACE(form->height());
+    for (const QWidget* control :
+         {static_cast<QWidget*>(ui.edRack), static_cast<QWidget*>(ui.Button1),
+          static_cast<QWidget*>(ui.rdgFindOptions)})
+      EXPECT_TRUE(ShownWhole(control)) << control;
+    EXPECT_TRUE(ui.Splitter1->rect().contains(ui.Panel3->geometry()));
+    EXPECT_TRUE(ui.PageControl1->tabBar()->isVisible());
+  }
+  form->resize(549, 250);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ui.Panel3->height(), 167);
+
+  // Enlarged, the pages take the extra height.
+  form->resize(549, 600);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ui.Panel3->height(), 167);
+  EXPECT_GT(ui.Panel2->height(), 300);
+}
+
 TEST_F(MainWindowTest, CaptionsFontAndColumns) {
   EXPECT_EQ(form->Ui().Label1->text(), "Rack letters:");
   EXPECT_EQ(form->Ui().Button1->text(), "&Go");
