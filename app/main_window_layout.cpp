@@ -7,6 +7,7 @@
 
 #include "app/main_window.h"
 #include "app/main_window_ui.h"
+#include "app/menu_access_keys.h"
 #include "app/program_icon.h"
 #include "app/program_identity.h"
 
@@ -108,6 +109,7 @@ void TForm1::BuildMenus() {
   ui_->N1 = ui_->Edit1->addSeparator();
   ui_->PasteSpecial1 = AddItem(ui_->Edit1, QStringLiteral("Paste &from &N*th*s*..."));
   ui_->PastefromYd1 = AddItem(ui_->Edit1, QStringLiteral("Paste from &Y*d**..."));
+  AcceptEveryAccessKey(*ui_->Edit1);
 
   ui_->Tools1 = menuBar()->addMenu(QStringLiteral("&Tools"));
   ui_->EditMode1 = AddItem(ui_->Tools1, QStringLiteral("&Edit Mode"), QKeySequence(Qt::Key_F6));
