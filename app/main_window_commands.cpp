@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "app/board_painting.h"
+#include "app/colour_contrast.h"
 #include "app/main_window.h"
 #include "app/main_window_ui.h"
 #include "app/text_convert.h"
@@ -106,7 +107,9 @@ void TForm1::BoardDrawCell(QPainter& canvas, int column, int row, const QRect& r
   canvas.fillRect(rect, fill);
   if (text.isEmpty()) return;
   canvas.setClipRect(rect);
-  canvas.setPen(ui_->Board->palette().color(QPalette::WindowText));
+  // Letters on the dark squares and selections turn white where the window's text
+  // colour would not read.
+  canvas.setPen(ReadableTextColor(fill, ui_->Board->palette().color(QPalette::WindowText)));
   canvas.drawText(origin.x(), origin.y() + metrics.ascent(), text);
 }
 
