@@ -5,6 +5,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "app/column_fitter.h"
 #include "app/main_window.h"
 #include "app/main_window_ui.h"
 #include "app/menu_access_keys.h"
@@ -198,6 +199,8 @@ QWidget* TForm1::BuildPages() {
   ui_->ResultView->header()->resizeSection(0, 75);
   ui_->ResultView->header()->resizeSection(1, 65);
   ui_->ResultView->header()->resizeSection(2, 65);
+  // Whole words show in the Word column, however long; a width the user gives it stays.
+  new ColumnFitter(*ui_->ResultView, 0);
   results->addWidget(ui_->ResultView);
   ui_->PageControl1->addTab(ui_->TabSheet1, QStringLiteral("&Results"));
   ui_->PageControl1->addTab(BuildDictionaryPage(), QStringLiteral("&Dictionary:"));

@@ -95,6 +95,29 @@ TEST_F(MainWindowTest, CaptionsFontAndColumns) {
   }
 }
 
+TEST_F(MainWindowTest, TheWordColumnShowsWholeWordsUntilTheUserSizesIt) {
+  QTreeView& view = *form->Ui().ResultView;
+  const auto word_width = [&view](const char* word) {
+    return view.fontMetrics().horizontalAdvance(QLatin1String(word));
+  };
+  form->AddWordResults({{"CAT", 5, 3}});
+  EXPECT_EQ(view.columnWidth(0), 75);  // never narrower than designed
+
+  form->AddWordResults({{"RETAINS", 7, 7}, {"OVERSTRAINED", 14, 12}});
+  EXPECT_GT(view.columnWidth(0), ImageList::kSide + word_width("OVERSTRAINED"));
+  EXPECT_EQ(view.columnWidth(1), 65);
+
+  // A list filled anew fits its own words.
+  form->Ui().ResultItems->Clear();
+  form->AddWordResults({{"ANESTRI", 7, 7}});
+  EXPECT_LT(view.columnWidth(0), ImageList::kSide + word_width("OVERSTRAINED"));
+  EXPECT_GT(view.columnWidth(0), ImageList::kSide + word_width("ANESTRI"));
+
+  view.header()->resizeSection(0, 60);
+  form->AddWordResults({{"OVERSTRAINED", 14, 12}});
+  EXPECT_EQ(view.columnWidth(0), 60);
+}
+
 TEST_F(MainWindowTest, BoardCellsAreTwentyPixelsWithOneLineBetween) {
   const BoardView& board = *form->Ui().Board;
   EXPECT_EQ(board.model()->rowCount(), 15);
