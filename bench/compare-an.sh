@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Times gridwright-cli's rack search against the single-word search of the
-# anagram tool `an` (Debian package an) for the same seven letters, and prints
-# the ratio of the two. Uses hyperfine when it is installed, else a plain loop
-# timed with /usr/bin/time.
+# anagram tool `an` (Debian package an) for the same seven letters over the
+# same word list (`an -d`), and prints the ratio of the two. Both write into a
+# pipe. Uses hyperfine (1.15 or later, for --output=pipe) when it is installed,
+# else a plain loop timed with /usr/bin/time.
 #
 # Usage: bench/compare-an.sh [BUILD_DIR] [RUNS]     (defaults: build, 30)
 set -euo pipefail
@@ -10,9 +11,10 @@ set -euo pipefail
 build_dir=${1:-build}
 runs=${2:-30}
 cli="$build_dir/bin/gridwright-cli"
+dict="$build_dir/bin/twx.txt"
 an=$(command -v an || echo /usr/games/an)
 rack=AEINRST
-target=0.30
+target=0.05
 
 if [[ ! -x "$cli" ]]; then
   echo "compare-an: $cli not found; build first" >&2
@@ -23,15 +25,15 @@ if [[ ! -x "$an" ]]; then
   exit 2
 fi
 
-cli_cmd=("$cli" rack "$rack")
-an_cmd=("$an" -w "${rack,,}")
+cli_cmd=("$cli" --dict "$dict" rack "$rack")
+an_cmd=("$an" -w -d "$dict" "${rack,,}")
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 if command -v hyperfine > /dev/null; then
   csv=$(mktemp)
   trap 'rm -f "$csv"' EXIT
-  hyperfine -N --style basic --warmup 5 --runs "$runs" --export-csv "$csv" \
+  hyperfine -N --output=pipe --style basic --warmup 5 --runs "$runs" --export-csv "$csv" \
     "${cli_cmd[*]}" "${an_cmd[*]}"
   # Columns: command,mean,stddev,median,user,system,min,max (seconds). The
   # median and the CPU time suffer least from other work on a shared machine.
@@ -39,7 +41,7 @@ if command -v hyperfine > /dev/null; then
   read -r an_median an_cpu < <(awk -F, 'NR == 3 { print $4 * 1000, ($5 + $6) * 1000 }' "$csv")
   echo
   printf 'gridwright-cli rack %s: median %.1f ms, cpu %.1f ms\n' "$rack" "$cli_median" "$cli_cpu"
-  printf 'an -w %s:          median %.1f ms, cpu %.1f ms\n' "${rack,,}" "$an_median" "$an_cpu"
+  printf 'an -w -d %s:       median %.1f ms, cpu %.1f ms\n' "${rack,,}" "$an_median" "$an_cpu"
   printf 'ratio: %s of the time (cpu %s), target at most %s\n' \
     "$(ratio "$cli_median" "$an_median")" "$(ratio "$cli_cpu" "$an_cpu")" "$target"
 else
@@ -47,13 +49,13 @@ else
   loop_ms() {
     local seconds
     seconds=$({ /usr/bin/time -f %e bash -c \
-      'for ((i = 0; i < $0; ++i)); do "$@" > /dev/null 2>&1; done' "$runs" "$@"; } 2>&1 >/dev/null)
+      'for ((i = 0; i < $0; ++i)); do "$@" 2> /dev/null | cat > /dev/null; done' "$runs" "$@"; } 2>&1 >/dev/null)
     awk -v s="$seconds" -v n="$runs" 'BEGIN { printf "%.1f", s * 1000 / n }'
   }
-  "${cli_cmd[@]}" > /dev/null 2>&1 && "${an_cmd[@]}" > /dev/null  # warm the file cache
+  "${cli_cmd[@]}" 2> /dev/null | cat > /dev/null && "${an_cmd[@]}" | cat > /dev/null  # warm the file cache
   cli_mean=$(loop_ms "${cli_cmd[@]}")
   an_mean=$(loop_ms "${an_cmd[@]}")
   printf 'gridwright-cli rack %s: %s ms\n' "$rack" "$cli_mean"
-  printf 'an -w %s:          %s ms\n' "${rack,,}" "$an_mean"
+  printf 'an -w -d %s:       %s ms\n' "${rack,,}" "$an_mean"
   printf 'ratio: %s of the time, target at most %s\n' "$(ratio "$cli_mean" "$an_mean")" "$target"
 fi

@@ -2,7 +2,12 @@
 # Times gridwright-cli against common tools on the same word list: the rack
 # search against the anagram tool `an -w` (Debian package an), and the pattern
 # inspection ("Inspect Possibilities") against `grep -E`. Prints each pair's
-# medians and their ratio. Needs hyperfine (Debian package hyperfine).
+# medians and their ratio. Needs hyperfine 1.15 or later (Debian package
+# hyperfine) for --output=pipe.
+#
+# Fair terms: every peer reads the same word list (an with -d), and every
+# command writes into a pipe, since grep stops at its first match when its
+# output is /dev/null.
 #
 # Usage: bench/compare-peers.sh [BUILD_DIR] [RUNS]     (defaults: build, 20)
 set -euo pipefail
@@ -10,7 +15,7 @@ set -euo pipefail
 build_dir=${1:-build}
 runs=${2:-20}
 cli="$build_dir/bin/gridwright-cli"
-dict="$build_dir/bin/broad.txt"
+dict="$build_dir/bin/twx.txt"
 an=$(command -v an || echo /usr/games/an)
 for tool in "$cli" "$an" "$(command -v hyperfine || true)"; do
   if [[ -z "$tool" || ! -x "$tool" ]]; then
@@ -24,7 +29,8 @@ trap 'rm -rf "$work"' EXIT
 
 # Median in milliseconds of one command, measured by hyperfine.
 median_ms() {
-  hyperfine -N --style none --warmup 3 --runs "$runs" --export-csv "$work/t.csv" "$1" > /dev/null 2>&1
+  hyperfine -N --output=pipe --style none --warmup 3 --runs "$runs" --export-csv "$work/t.csv" \
+    "$1" > /dev/null 2>&1
   awk -F, 'NR == 2 { printf "%.1f", $4 * 1000 }' "$work/t.csv"
 }
 
@@ -48,7 +54,7 @@ board "$work/as.gam" ",,A,,,S,,,,,,,,,"
 echo "| search | gridwright-cli | peer | ratio |"
 echo "|---|---|---|---|"
 for rack in AEINRST QUIZJAX RETAINS; do
-  compare "rack $rack vs an -w" "$cli --dict $dict rack $rack" "$an -w ${rack,,}"
+  compare "rack $rack vs an -w -d" "$cli --dict $dict rack $rack" "$an -w -d $dict ${rack,,}"
 done
 compare "?T?E??? vs grep -E" "$cli --dict $dict inspect $work/te.gam 3,7 9,7 --possibilities X" \
   "grep -E ^.T.E...\$ $dict"

@@ -1,37 +1,56 @@
 // The rack search over the shipped dictionary, as the window and the CLI run it.
 #include <benchmark/benchmark.h>
 
-#include "core/dictionary.h"
+#include "bench/shipped_dictionary.h"
 #include "core/dictionary_text.h"
+#include "core/indexed_search.h"
 #include "core/rack_search.h"
 
 namespace {
 
-const gw::Dictionary& Shipped() {
-  static const gw::Dictionary dict = *gw::Dictionary::Load(GRIDWRIGHT_DICT);
-  return dict;
-}
+using gw::bench::Shipped;
+using gw::bench::ShippedIndex;
 
-void BM_RackSearch(benchmark::State& state, const char* rack, gw::RackMode mode) {
-  const std::string& text = Shipped().Text();
+// The whole search, walking the dictionary (source "walk") or asking its index.
+template <class Source>
+void RackSearchOn(benchmark::State& state, const Source& source, const char* rack, gw::RackMode mode) {
   size_t rows = 0;
   for (auto _ : state) {
-    std::optional<gw::RackSearchResult> result = gw::RackSearch(text, rack, mode);
+    std::optional<gw::RackSearchResult> result = gw::RackSearch(source, rack, mode);
     rows = result->rows.size();
     benchmark::DoNotOptimize(result->rows.data());
   }
   state.counters["rows"] = static_cast<double>(rows);
 }
-BENCHMARK_CAPTURE(BM_RackSearch, AEINRST, "AEINRST", gw::RackMode::kOutOfRack)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_RackSearch, QUIZJAX, "QUIZJAX", gw::RackMode::kOutOfRack)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_RackSearch, AEINRS_one_blank, "AEINRS#", gw::RackMode::kOutOfRack)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_RackSearch, RETIN_two_blanks, "RETIN##", gw::RackMode::kOutOfRack)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_RackSearch, E_all_letters, "E", gw::RackMode::kAllLetters)
-    ->Unit(benchmark::kMillisecond);
+
+void BM_RackSearch(benchmark::State& state, const char* rack, gw::RackMode mode) {
+  RackSearchOn(state, std::string_view(Shipped().Text()), rack, mode);
+}
+
+void BM_RackSearchIndexed(benchmark::State& state, const char* rack, gw::RackMode mode) {
+  RackSearchOn(state, ShippedIndex(), rack, mode);
+}
+
+// The same racks for both, so each pair compares in one run.
+#define GRIDWRIGHT_RACK_CASES(bm)                                                           \
+  BENCHMARK_CAPTURE(bm, AEINRST, "AEINRST", gw::RackMode::kOutOfRack)->Unit(benchmark::kMillisecond); \
+  BENCHMARK_CAPTURE(bm, QUIZJAX, "QUIZJAX", gw::RackMode::kOutOfRack)->Unit(benchmark::kMillisecond); \
+  BENCHMARK_CAPTURE(bm, AEINRS_one_blank, "AEINRS#", gw::RackMode::kOutOfRack)                        \
+      ->Unit(benchmark::kMillisecond);                                                      \
+  BENCHMARK_CAPTURE(bm, RETIN_two_blanks, "RETIN##", gw::RackMode::kOutOfRack)                        \
+      ->Unit(benchmark::kMillisecond);                                                      \
+  BENCHMARK_CAPTURE(bm, E_all_letters, "E", gw::RackMode::kAllLetters)->Unit(benchmark::kMillisecond)
+GRIDWRIGHT_RACK_CASES(BM_RackSearch);
+GRIDWRIGHT_RACK_CASES(BM_RackSearchIndexed);
+
+// Building the index once, as the window does for each dictionary it loads.
+void BM_BuildSearchIndex(benchmark::State& state) {
+  for (auto _ : state) {
+    gw::SearchIndex index = gw::SearchIndex::Build(Shipped().Text());
+    benchmark::DoNotOptimize(index.TokenCount());
+  }
+}
+BENCHMARK(BM_BuildSearchIndex)->Unit(benchmark::kMillisecond);
 
 // The per-word test alone, without the walk: every dictionary word handed over
 // from the list of lines.

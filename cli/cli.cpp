@@ -38,6 +38,7 @@ const std::vector<Command>& Commands() {
       {"score", "score WORD C,R across|down|none [--board BOARD.gam]", CmdScore},
       {"inspect", "inspect BOARD.gam C1,R1 C2,R2 --rack|--possibilities|--attached RACK",
        CmdInspect},
+      {"moves", "moves BOARD.gam RACK [--top N]", CmdMoves},
       {"board", "board BOARD.gam", CmdBoard},
       {"import", "import yd|nth PAGE.html", CmdImport},
       {"unseen", "unseen BOARD.gam [RACK]", CmdUnseen},

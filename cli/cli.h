@@ -94,5 +94,6 @@ int CmdBoard(Context& ctx);
 int CmdImport(Context& ctx);
 int CmdInspect(Context& ctx);
 int CmdUnseen(Context& ctx);
+int CmdMoves(Context& ctx);
 
 }  // namespace gw::cli

@@ -140,9 +140,9 @@ bool CollectCrossCandidates(std::string_view dictionary_text,
       dictionary_text,
       [&](std::string_view token) {
         for (size_t k = 0; k < fits.size(); ++k) {
-          if (fits[k].Places().empty() || !fits[k].Matches(token)) continue;
-          std::string word(token);
-          if (fits[k].Supplies(word)) grid[k].push_back(std::move(word));
+          if (fits[k].Places().empty()) continue;
+          if (std::optional<std::string> word = fits[k].Listed(token))
+            grid[k].push_back(std::move(*word));
         }
       },
       pacer);
@@ -214,6 +214,12 @@ std::vector<ResultRow> AddAttachedResults(const BoardModel& board,
 InspectionRun InspectAttached(std::string_view dictionary_text, const BoardModel& board,
                               const InspectRequest& request, EventPump* pump,
                               const StatusFn& on_status) {
+  return InspectAttached(WalkedWords(dictionary_text), board, request, pump, on_status);
+}
+
+InspectionRun InspectAttached(const PatternWords& source, const BoardModel& board,
+                              const InspectRequest& request, EventPump* pump,
+                              const StatusFn& on_status) {
   InspectionRun run;
   PumpPacer pacer(pump);
   auto stop = [&run] {
@@ -222,8 +228,7 @@ InspectionRun InspectAttached(std::string_view dictionary_text, const BoardModel
   };
   run.Show(std::string(kCheckingCombinations), on_status);
   std::vector<std::string> main_list;
-  if (!CollectPatternWords(dictionary_text, request.pattern, request.rack, main_list, pacer))
-    return stop();
+  if (!source.Collect(request.pattern, request.rack, main_list, pacer)) return stop();
   if (main_list.empty()) {
     run.Show(std::string(kNoCombinations), on_status);
     return run;
@@ -239,8 +244,7 @@ InspectionRun InspectAttached(std::string_view dictionary_text, const BoardModel
 
   run.Show(std::string(kRefining), on_status);
   TResultGrid candidates;
-  if (!CollectCrossCandidates(dictionary_text, places.patterns, request.rack, candidates, pacer))
-    return stop();
+  if (!source.CollectEach(places.patterns, request.rack, candidates, pacer)) return stop();
   for (const std::vector<std::string>& entry : candidates) {
     if (entry.empty()) {
       run.Show(std::string(kNoCandidates), on_status);

@@ -14,6 +14,7 @@
 #include "core/board_patterns.h"
 #include "core/event_pump.h"
 #include "core/inspection_run.h"
+#include "core/pattern_words.h"
 
 namespace gw {
 
@@ -94,6 +95,11 @@ std::vector<ResultRow> AddAttachedResults(const BoardModel& board,
 // its own text and no rows. The request's rack is used as given (the command
 // upper-cases it).
 InspectionRun InspectAttached(std::string_view dictionary_text, const BoardModel& board,
+                              const InspectRequest& request, EventPump* pump = nullptr,
+                              const StatusFn& on_status = {});
+
+// The same run with its main words and cross-word candidates taken from any source.
+InspectionRun InspectAttached(const PatternWords& words, const BoardModel& board,
                               const InspectRequest& request, EventPump* pump = nullptr,
                               const StatusFn& on_status = {});
 

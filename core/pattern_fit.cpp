@@ -56,6 +56,14 @@ bool PatternFit::Supplies(std::string& word, int given_place) const {
   return true;
 }
 
+std::optional<std::string> PatternFit::Listed(std::string_view token) const {
+  // The length test turns away almost every token before any copying.
+  if (!Matches(token)) return std::nullopt;
+  std::string word(token);
+  if (!Supplies(word)) return std::nullopt;
+  return word;
+}
+
 bool WordFitsPattern(std::string& word, std::string_view rack, std::string_view pattern) {
   return PatternFit(pattern, rack).Fits(word);
 }

@@ -3,6 +3,7 @@
 // have the pattern's letters at its letter places, and the rack must supply the
 // word's letters at the "?" places. A "#" in the rack is a blank.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,10 @@ class PatternFit {
 
   // Matches and Supplies.
   bool Fits(std::string& word) const { return Matches(word) && Supplies(word); }
+
+  // The token as a search lists it when it fits, its blank marks made; empty
+  // optional when it does not fit.
+  std::optional<std::string> Listed(std::string_view token) const;
 
   const std::string& Pattern() const { return pattern_; }
   // 0-based positions of the "?" places, in order.

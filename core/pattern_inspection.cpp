@@ -18,10 +18,7 @@ bool CollectPatternWords(std::string_view dictionary_text, std::string_view patt
   return WalkTokens(
       dictionary_text,
       [&](std::string_view token) {
-        // The length test turns away almost every word before any copying.
-        if (!fit.Matches(token)) return;
-        std::string word(token);
-        if (fit.Supplies(word)) list.push_back(std::move(word));
+        if (std::optional<std::string> word = fit.Listed(token)) list.push_back(std::move(*word));
       },
       pacer);
 }
@@ -29,11 +26,17 @@ bool CollectPatternWords(std::string_view dictionary_text, std::string_view patt
 InspectionRun InspectPattern(std::string_view dictionary_text, const BoardModel& board,
                              const InspectRequest& request, EventPump* pump,
                              const StatusFn& on_status) {
+  return InspectPattern(WalkedWords(dictionary_text), board, request, pump, on_status);
+}
+
+InspectionRun InspectPattern(const PatternWords& source, const BoardModel& board,
+                             const InspectRequest& request, EventPump* pump,
+                             const StatusFn& on_status) {
   InspectionRun run;
   PumpPacer pacer(pump);
   run.Show(std::string(kStartPatternMatching), on_status);
   std::vector<std::string> words;
-  if (!CollectPatternWords(dictionary_text, request.pattern, request.rack, words, pacer)) {
+  if (!source.Collect(request.pattern, request.rack, words, pacer)) {
     run.stopped = true;
     return run;
   }

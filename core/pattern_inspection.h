@@ -7,6 +7,7 @@
 
 #include "core/event_pump.h"
 #include "core/inspection_run.h"
+#include "core/pattern_words.h"
 
 namespace gw {
 
@@ -26,6 +27,11 @@ bool CollectPatternWords(std::string_view dictionary_text, std::string_view patt
 // first cell in the request's direction (image 3 on every row), and the
 // progress texts "Start pattern matching..." then "Finished: N found...".
 InspectionRun InspectPattern(std::string_view dictionary_text, const BoardModel& board,
+                             const InspectRequest& request, EventPump* pump = nullptr,
+                             const StatusFn& on_status = {});
+
+// The same inspection with its words taken from any source.
+InspectionRun InspectPattern(const PatternWords& words, const BoardModel& board,
                              const InspectRequest& request, EventPump* pump = nullptr,
                              const StatusFn& on_status = {});
 

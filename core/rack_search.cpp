@@ -106,15 +106,22 @@ std::vector<std::string> CollectRackWords(std::string_view dictionary_text, std:
   return found;
 }
 
+bool RackHoldsTiles(std::string_view rack) {
+  return !Trimmed(rack).empty();
+}
+
 std::string RackFoundText(size_t count) {
   return "Found: " + std::to_string(count) + " words...";
 }
 
 std::optional<RackSearchResult> RackSearch(std::string_view dictionary_text, std::string_view rack,
                                            RackMode mode, EventPump* pump) {
-  if (Trimmed(rack).empty()) return std::nullopt;
-  const std::vector<std::string> words =
-      CollectRackWords(dictionary_text, rack, kRackLengthLimit, mode, pump);
+  if (!RackHoldsTiles(rack)) return std::nullopt;
+  return RackSearchRows(CollectRackWords(dictionary_text, rack, kRackLengthLimit, mode, pump),
+                        rack);
+}
+
+RackSearchResult RackSearchRows(const std::vector<std::string>& words, std::string_view rack) {
   RackSearchResult result;
   result.rows =
       WordRows(words, BoardModel{}, Cell{}, Direction::kNoPosition, static_cast<int>(rack.size()));

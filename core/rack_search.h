@@ -80,6 +80,10 @@ std::vector<std::string> CollectRackWords(std::string_view dictionary_text, std:
                                           int length_limit, RackMode mode,
                                           EventPump* pump = nullptr);
 
+// Whether the rack text holds more than spaces and control characters; a rack
+// search with nothing else does nothing at all.
+bool RackHoldsTiles(std::string_view rack);
+
 // The status text of a finished rack search: "Found: N words...".
 std::string RackFoundText(size_t count);
 
@@ -88,6 +92,10 @@ struct RackSearchResult {
   std::vector<ResultRow> rows;  // in dictionary order
   std::string status;           // the count text of the status bar
 };
+
+// The rows and count text of a rack search that found words (as RackTest::Listed
+// writes them) with the rack text as typed.
+RackSearchResult RackSearchRows(const std::vector<std::string>& words, std::string_view rack);
 
 // The whole rack search with the window's length limit: the rows scored by
 // letter values, image 2 for a word exactly as long as the rack text as typed

@@ -1,19 +1,6 @@
 #include "core/scoring.h"
 
-#include <array>
-
 namespace gw {
-namespace {
-
-constexpr std::array<int, 26> kLetterValues = {1, 3, 3, 2,  1, 4, 2, 4, 1, 8, 5, 1, 3,
-                                               1, 1, 3, 10, 1, 1, 1, 1, 4, 4, 8, 4, 10};
-
-}  // namespace
-
-int LetterValue(char ch) {
-  if (ch < 'A' || ch > 'Z') return 0;
-  return kLetterValues[static_cast<size_t>(ch - 'A')];
-}
 
 int ScoreWord(const BoardModel& board, Cell start, std::string_view word, Direction direction) {
   if (direction == Direction::kNoPosition) {

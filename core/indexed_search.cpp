@@ -1,0 +1,75 @@
+#include "core/indexed_search.h"
+
+#include "core/attached_inspection.h"
+#include "core/pattern_fit.h"
+#include "core/pattern_inspection.h"
+#include "core/text_scan.h"
+
+namespace gw {
+
+bool IndexedWords::Collect(std::string_view pattern, std::string_view rack,
+                           std::vector<std::string>& list, PumpPacer& pacer) const {
+  const std::string_view tiles = Trimmed(rack);
+  const PatternFit fit(pattern, tiles);
+  if (fit.Places().empty()) return true;
+  for (SearchIndex::TokenId id : index_.PatternCandidates(pattern, tiles)) {
+    if (std::optional<std::string> word = fit.Listed(index_.Token(id)))
+      list.push_back(std::move(*word));
+    if (!pacer.Step()) return false;
+  }
+  return true;
+}
+
+bool IndexedWords::CollectEach(const std::vector<std::string>& patterns, std::string_view rack,
+                               std::vector<std::vector<std::string>>& grid,
+                               PumpPacer& pacer) const {
+  grid.assign(patterns.size(), {});
+  for (size_t k = 0; k < patterns.size(); ++k)
+    if (!Collect(patterns[k], rack, grid[k], pacer)) return false;
+  return true;
+}
+
+std::vector<std::string> CollectRackWords(const SearchIndex& index, std::string_view rack,
+                                          int length_limit, RackMode mode, EventPump* pump) {
+  RackTest test(rack, length_limit, mode);
+  PumpPacer pacer(pump);
+  const std::vector<SearchIndex::TokenId> candidates = mode == RackMode::kAllLetters
+                                                           ? std::vector<SearchIndex::TokenId>()
+                                                           : index.OutOfRackCandidates(rack);
+  std::vector<std::string> found;
+  found.reserve(candidates.size());
+  auto decide = [&](SearchIndex::TokenId id) {
+    const std::string_view word = index.Token(id);
+    if (test.Fits(word)) found.push_back(test.Listed(word));
+    return pacer.Step();
+  };
+  if (mode == RackMode::kAllLetters) {
+    // Blanks stand in for missing letters here, so no token can be ruled out unseen.
+    for (SearchIndex::TokenId id = 0; id < index.TokenCount(); ++id)
+      if (!decide(id)) break;
+  } else if (mode >= RackMode::kOutOfRack && mode <= RackMode::kExactlyLimit) {
+    for (SearchIndex::TokenId id : candidates)
+      if (!decide(id)) break;
+  }
+  return found;
+}
+
+std::optional<RackSearchResult> RackSearch(const SearchIndex& index, std::string_view rack,
+                                           RackMode mode, EventPump* pump) {
+  if (!RackHoldsTiles(rack)) return std::nullopt;
+  return RackSearchRows(CollectRackWords(index, rack, kRackLengthLimit, mode, pump), rack);
+}
+
+InspectionRun InspectPattern(const SearchIndex& index, const BoardModel& board,
+                             const InspectRequest& request, EventPump* pump,
+                             const StatusFn& on_status) {
+  return InspectPattern(IndexedWords(index), board, request, pump, on_status);
+}
+
+InspectionRun InspectAttached(const SearchIndex& index, const BoardModel& board,
+                              const InspectRequest& request, EventPump* pump,
+                              const StatusFn& on_status) {
+  return InspectAttached(IndexedWords(index), board, request, pump, on_status);
+}
+
+}  // namespace gw

@@ -1,0 +1,323 @@
+#include "core/move_generator.h"
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+
+#include "core/move_bound.h"
+#include "core/move_squares.h"
+
+namespace gw {
+namespace {
+
+// The points of the tiles laid so far, built up as the search goes deeper.
+struct RunningScore {
+  int main = 0;  // the main word's letters, before its word premiums
+  int word_multiplier = 1;
+  int cross = 0;  // every finished cross-word
+  int placed = 0;
+};
+
+// Where found moves go. With a count, keeps the points of the best `count`
+// found so far, and turns away moves that can no longer be among them.
+class MoveSink {
+ public:
+  MoveSink(std::vector<Move>& moves, std::size_t count) : moves_(moves), count_(count) {}
+
+  // The lowest points a move still needs to be kept.
+  int Threshold() const {
+    return count_ != 0 && best_.size() == count_ ? best_.front() : std::numeric_limits<int>::min();
+  }
+
+  // A slot for a move of these points, or nullptr when it is not wanted.
+  Move* Take(int points) {
+    if (points < Threshold()) return nullptr;
+    if (count_ != 0) Remember(points);
+    return &moves_.emplace_back();
+  }
+
+ private:
+  void Remember(int points) {
+    best_.push_back(points);
+    std::push_heap(best_.begin(), best_.end(), std::greater<>());
+    if (best_.size() > count_) {
+      std::pop_heap(best_.begin(), best_.end(), std::greater<>());
+      best_.pop_back();
+    }
+  }
+
+  std::vector<Move>& moves_;
+  std::size_t count_;
+  std::vector<int> best_;  // a min-heap
+};
+
+// The search along one direction: from each anchor, every run of squares the
+// rack and the board tiles can spell, walked letter by letter in the graph.
+class LineSearch {
+ public:
+  LineSearch(const WordGraph& graph, const MoveSquares& squares, const RackTiles& rack,
+             MoveSink& sink)
+      : arcs_(graph.Arcs().data()),
+        root_(graph.Root()),
+        squares_(squares),
+        counts_(rack.counts),
+        rack_size_(static_cast<int>(rack.tiles.size())),
+        sink_(sink) {
+    for (std::size_t letter = 0; letter < 26; ++letter)
+      if (counts_[letter] > 0) rack_letters_ |= 1u << letter;
+  }
+
+  // Finds every move whose leftmost placed tile lies on the anchor; with
+  // bounds, only those from starts whose bound reaches the sink's threshold.
+  void SearchAnchor(int line, int anchor, const StartBounds* bounds) {
+    bounds_ = bounds;
+    line_index_ = line;
+    line_ = squares_.Line(line);
+    anchor_ = anchor;
+    // Every move from here puts a tile on the anchor.
+    if ((line_[anchor].cross_letters & UsableLetters()) == 0) return;
+    const StartRange starts = AnchorStarts(line_, anchor, rack_size_);
+    if (starts.last != anchor) {
+      start_ = starts.first;  // the move starts with the board's tiles before the anchor
+      Extend(start_, root_, {});
+      return;
+    }
+    max_left_ = anchor - starts.first;
+    int limit = max_left_;
+    while (limit > 0 && !StartMayWin(limit)) --limit;
+    LeftPart(root_, 0, limit);
+  }
+
+ private:
+  // Every way to spell `length` rack tiles (and up to `limit`) on the empty
+  // squares just before the anchor, each followed by the search from the
+  // anchor on. Those squares have no tile beside them, so no cross-words.
+  void LeftPart(std::uint32_t node, int length, int limit) {
+    start_ = anchor_ - length;
+    if (StartMayWin(length)) Extend(anchor_, node, LeftScore(length));
+    if (length == limit) return;
+    for (std::uint32_t i = node;; ++i) {
+      const Arc arc = arcs_[i];
+      const auto letter = static_cast<std::size_t>(ArcLetter(arc));
+      if (ArcChild(arc) != 0) {
+        for (const std::size_t source : {letter, kBlankIndex}) {
+          if (counts_[source] == 0) continue;
+          Take(source);
+          left_[static_cast<std::size_t>(length)] =
+              static_cast<char>((source == kBlankIndex ? 'a' : 'A') + static_cast<int>(letter));
+          LeftPart(ArcChild(arc), length + 1, limit);
+          PutBack(source);
+        }
+      }
+      if (ArcIsLast(arc)) return;
+    }
+  }
+
+  // Whether a move with a left part of `length` tiles may still be kept. The
+  // bounds are listed from the earliest start, whose left part is longest.
+  bool StartMayWin(int length) const {
+    if (bounds_ == nullptr) return true;
+    const auto index = static_cast<std::size_t>(max_left_ - length);
+    return (*bounds_)[index] >= sink_.Threshold();
+  }
+
+  // Lays the left part's letters on the squares before the anchor.
+  RunningScore LeftScore(int length) {
+    RunningScore score;
+    for (int i = 0; i < length; ++i) {
+      const int position = start_ + i;
+      const MoveSquare& square = line_[position];
+      const char letter = left_[static_cast<std::size_t>(i)];
+      word_[static_cast<std::size_t>(position)] = letter;
+      placed_[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(position);
+      score.main += LetterValue(letter) * square.letter_multiplier;
+      score.word_multiplier *= square.word_multiplier;
+    }
+    score.placed = length;
+    return score;
+  }
+
+  void Extend(int position, std::uint32_t node, RunningScore score) {
+    const MoveSquare& square = line_[position];
+    if (square.tile != 0) {
+      ExtendOverTile(position, node, score);
+      return;
+    }
+    const std::uint32_t usable = square.cross_letters & UsableLetters();
+    for (std::uint32_t i = node;; ++i) {
+      const Arc arc = arcs_[i];
+      const int letter = ArcLetter(arc);
+      // Siblings come in letter order: none after the last usable letter.
+      if ((usable >> letter) == 0) return;
+      if ((usable >> letter) & 1u) {
+        const auto index = static_cast<std::size_t>(letter);
+        if (counts_[index] > 0) {
+          Take(index);
+          Place(position, arc, static_cast<char>('A' + letter), score);
+          PutBack(index);
+        }
+        if (counts_[kBlankIndex] > 0) {
+          Take(kBlankIndex);
+          Place(position, arc, static_cast<char>('a' + letter), score);
+          PutBack(kBlankIndex);
+        }
+      }
+      if (ArcIsLast(arc)) return;
+    }
+  }
+
+  // The letters the rack can still supply, as a letter mask.
+  std::uint32_t UsableLetters() const {
+    return counts_[kBlankIndex] > 0 ? kAllLetters26 : rack_letters_;
+  }
+  void Take(std::size_t index) {
+    if (--counts_[index] == 0 && index != kBlankIndex) rack_letters_ &= ~(1u << index);
+  }
+  void PutBack(std::size_t index) {
+    if (counts_[index]++ == 0 && index != kBlankIndex) rack_letters_ |= 1u << index;
+  }
+
+  void ExtendOverTile(int position, std::uint32_t node, RunningScore score) {
+    const char tile = line_[position].tile;
+    const int letter = tile >= 'a' ? tile - 'a' : tile - 'A';
+    for (std::uint32_t i = node;; ++i) {
+      const Arc arc = arcs_[i];
+      if (ArcLetter(arc) == letter) {
+        word_[static_cast<std::size_t>(position)] = tile;
+        score.main += LetterValue(tile);
+        Advance(position, arc, score);
+        return;
+      }
+      if (ArcLetter(arc) > letter || ArcIsLast(arc)) return;
+    }
+  }
+
+  void Place(int position, Arc arc, char letter, RunningScore score) {
+    const MoveSquare& square = line_[position];
+    word_[static_cast<std::size_t>(position)] = letter;
+    placed_[static_cast<std::size_t>(score.placed)] = static_cast<std::uint8_t>(position);
+    const int value = LetterValue(letter) * square.letter_multiplier;
+    score.main += value;
+    score.word_multiplier *= square.word_multiplier;
+    if (square.has_cross) score.cross += (square.cross_points + value) * square.word_multiplier;
+    ++score.placed;
+    Advance(position, arc, score);
+  }
+
+  // After the letter at position: records the word when it may end here, then
+  // goes on to the next square.
+  void Advance(int position, Arc arc, const RunningScore& score) {
+    const int next = position + 1;
+    const bool open_next = next == kBoardSize || line_[next].tile == 0;
+    if (position >= anchor_ && position > start_ && open_next && ArcEndsWord(arc))
+      Record(position, score);
+    if (next < kBoardSize && ArcChild(arc) != 0 && (!open_next || score.placed < rack_size_))
+      Extend(next, ArcChild(arc), score);
+  }
+
+  void Record(int end, const RunningScore& score) {
+    const bool down = squares_.direction == Direction::kDown;
+    // A lone tile that also makes an across word is listed across only.
+    if (down && score.placed == 1 && line_[placed_[0]].has_cross) return;
+    const int bonus = score.placed == static_cast<int>(kRackCapacity) ? kAllTilesBonus : 0;
+    Move* move = sink_.Take(score.main * score.word_multiplier + score.cross + bonus);
+    if (move == nullptr) return;
+    move->points = score.main * score.word_multiplier + score.cross + bonus;
+    const Cell first = LineCell(squares_.direction, line_index_, start_);
+    move->column = static_cast<std::uint8_t>(first.column);
+    move->row = static_cast<std::uint8_t>(first.row);
+    move->down = down;
+    move->length = static_cast<std::uint8_t>(end - start_ + 1);
+    std::copy(word_.begin() + start_, word_.begin() + end + 1, move->word.begin());
+    move->tile_count = static_cast<std::uint8_t>(score.placed);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(score.placed); ++i) {
+      const Cell cell = LineCell(squares_.direction, line_index_, placed_[i]);
+      move->tiles[i] = {static_cast<std::uint8_t>(cell.column), static_cast<std::uint8_t>(cell.row),
+                        word_[static_cast<std::size_t>(placed_[i])]};
+    }
+  }
+
+  const Arc* arcs_;
+  std::uint32_t root_;
+  const MoveSquares& squares_;
+  std::array<int, 27> counts_;
+  std::uint32_t rack_letters_ = 0;  // bit L: the rack still holds a tile L
+  int rack_size_;
+  MoveSink& sink_;
+  const MoveSquare* line_ = nullptr;
+  const StartBounds* bounds_ = nullptr;
+  int max_left_ = 0;  // the longest left part the anchor allows
+  int line_index_ = 0;
+  int anchor_ = 0;
+  int start_ = 0;
+  std::array<char, kBoardSize> word_{};
+  std::array<std::uint8_t, kRackCapacity> placed_{};
+  std::array<char, kRackCapacity> left_{};
+};
+
+// An anchor with the most any move from it can score.
+struct AnchorJob {
+  int bound;
+  StartBounds start_bounds;
+  int direction;  // 0 across, 1 down
+  int line;
+  int position;
+};
+
+std::vector<AnchorJob> Anchors(const std::array<MoveSquares, 2>& squares, const RackTiles& rack,
+                               bool with_bounds) {
+  const int rack_size = static_cast<int>(rack.tiles.size());
+  const RackValueSums sums = BestValueSums(rack);
+  std::vector<AnchorJob> jobs;
+  for (int d = 0; d < 2; ++d) {
+    for (int line = 0; line < kBoardSize; ++line) {
+      const MoveSquare* squares_of_line = squares[static_cast<std::size_t>(d)].Line(line);
+      for (int position = 0; position < kBoardSize; ++position) {
+        if (!squares_of_line[position].anchor) continue;
+        StartBounds bounds{};
+        if (with_bounds) bounds = BoundsByStart(squares_of_line, position, rack_size, sums);
+        jobs.push_back(
+            {*std::max_element(bounds.begin(), bounds.end()), bounds, d, line, position});
+      }
+    }
+  }
+  return jobs;
+}
+
+std::vector<Move> Search(const WordGraph& graph, const BoardTiles& board, const RackTiles& rack,
+                         std::size_t count) {
+  std::vector<Move> moves;
+  if (graph.Root() == 0 || rack.tiles.empty()) return moves;
+  const std::array<MoveSquares, 2> squares = {PrepareSquares(graph, board, Direction::kAcross),
+                                              PrepareSquares(graph, board, Direction::kDown)};
+  std::vector<AnchorJob> jobs = Anchors(squares, rack, count != 0);
+  if (count != 0)
+    std::stable_sort(jobs.begin(), jobs.end(),
+                     [](const AnchorJob& a, const AnchorJob& b) { return a.bound > b.bound; });
+  MoveSink sink(moves, count);
+  std::array<LineSearch, 2> searches = {LineSearch(graph, squares[0], rack, sink),
+                                        LineSearch(graph, squares[1], rack, sink)};
+  for (const AnchorJob& job : jobs) {
+    if (job.bound < sink.Threshold()) break;
+    searches[static_cast<std::size_t>(job.direction)].SearchAnchor(
+        job.line, job.position, count != 0 ? &job.start_bounds : nullptr);
+  }
+  SortMoves(moves);
+  if (count != 0 && moves.size() > count) moves.resize(count);
+  return moves;
+}
+
+}  // namespace
+
+std::vector<Move> FindMoves(const WordGraph& graph, const BoardTiles& board,
+                            const RackTiles& rack) {
+  return Search(graph, board, rack, 0);
+}
+
+std::vector<Move> FindTopMoves(const WordGraph& graph, const BoardTiles& board,
+                               const RackTiles& rack, std::size_t count) {
+  if (count == 0) return {};
+  return Search(graph, board, rack, count);
+}
+
+}  // namespace gw

@@ -1,0 +1,198 @@
+#include "core/search_index.h"
+
+#include <algorithm>
+
+#include "core/dictionary.h"
+#include "core/rack_search.h"
+
+namespace gw {
+namespace {
+
+constexpr size_t kCharCount = 256;
+// Per place of a length file: where each character's ids begin, and the end.
+constexpr size_t kStartsPerPlace = kCharCount + 1;
+// A pattern's candidates come from the rack trie when its filed list is at
+// least this long and the rack has at most so many blanks.
+constexpr size_t kTrieWorthIt = 512;
+constexpr int kMaxTrieBlanks = 2;
+
+size_t Code(char c) {
+  return static_cast<unsigned char>(c);
+}
+
+// The characters that WildMatch reads as something other than themselves.
+bool IsWildcard(char c) {
+  return std::string_view("*?#@$~").find(c) != std::string_view::npos;
+}
+
+}  // namespace
+
+SearchIndex SearchIndex::Build(std::string_view dictionary_text) {
+  SearchIndex index;
+  index.chars_.reserve(dictionary_text.size());
+  index.token_starts_.push_back(0);
+  WalkTokens(dictionary_text, [&index](std::string_view token) {
+    index.chars_ += token;
+    index.token_starts_.push_back(index.chars_.size());
+  });
+  index.FileByLength();
+  index.BuildTrie();
+  return index;
+}
+
+void SearchIndex::FileByLength() {
+  lengths_.assign(kMaxFiledLength + 1, {});
+  for (TokenId id = 0; id < TokenCount(); ++id) {
+    const size_t length = Token(id).size();
+    if (length > kMaxFiledLength)
+      long_ids_.push_back(id);
+    else
+      lengths_[length].ids.push_back(id);
+  }
+  for (size_t length = 1; length <= kMaxFiledLength; ++length) {
+    LengthFile& file = lengths_[length];
+    const size_t n = file.ids.size();
+    if (n == 0) continue;
+    file.by_place.resize(length * n);
+    file.starts.assign(length * kStartsPerPlace, 0);
+    for (size_t place = 0; place < length; ++place) {
+      // A counting sort by the character at this place keeps ids ascending
+      // within each character.
+      std::uint32_t* starts = &file.starts[place * kStartsPerPlace];
+      for (TokenId id : file.ids) ++starts[Code(Token(id)[place]) + 1];
+      for (size_t c = 0; c < kCharCount; ++c) starts[c + 1] += starts[c];
+      std::array<std::uint32_t, kCharCount> next{};
+      std::copy(starts, starts + kCharCount, next.begin());
+      TokenId* run = &file.by_place[place * n];
+      for (TokenId id : file.ids) run[next[Code(Token(id)[place])]++] = id;
+    }
+  }
+}
+
+void SearchIndex::BuildTrie() {
+  // Each token's characters sorted, at the token's own offsets.
+  std::string keys = chars_;
+  std::vector<TokenId> order;
+  for (TokenId id = 0; id < TokenCount(); ++id) {
+    if (Token(id).size() > kMaxFiledLength) continue;
+    std::sort(keys.begin() + static_cast<std::ptrdiff_t>(token_starts_[id]),
+              keys.begin() + static_cast<std::ptrdiff_t>(token_starts_[id + 1]));
+    order.push_back(id);
+  }
+  std::sort(order.begin(), order.end(), [&](TokenId a, TokenId b) {
+    const std::string_view ka = Key(keys, a);
+    const std::string_view kb = Key(keys, b);
+    return ka < kb || (ka == kb && a < b);
+  });
+  trie_.assign(1, TrieNode{});
+  FillTrieNode(order, keys, 0, order.size(), 0, 0);
+}
+
+void SearchIndex::FillTrieNode(const std::vector<TokenId>& order, std::string_view keys,
+                               size_t begin, size_t end, size_t depth, std::uint32_t node) {
+  // Sorted keys put those that end here first and the rest grouped by their next character.
+  trie_[node].ids_begin = static_cast<std::uint32_t>(trie_ids_.size());
+  while (begin < end && Key(keys, order[begin]).size() == depth)
+    trie_ids_.push_back(order[begin++]);
+  trie_[node].ids_end = static_cast<std::uint32_t>(trie_ids_.size());
+  auto group_end = [&](size_t from) {
+    const char ch = Key(keys, order[from])[depth];
+    while (from < end && Key(keys, order[from])[depth] == ch) ++from;
+    return from;
+  };
+  size_t groups = 0;
+  for (size_t i = begin; i < end; i = group_end(i)) ++groups;
+  const auto first = static_cast<std::uint32_t>(trie_.size());
+  trie_.resize(trie_.size() + groups);
+  trie_[node].first_child = first;
+  trie_[node].child_count = static_cast<std::uint32_t>(groups);
+  std::uint32_t child = first;
+  for (size_t i = begin; i < end; ++child) {
+    const size_t next = group_end(i);
+    trie_[child].ch = static_cast<unsigned char>(Key(keys, order[i])[depth]);
+    FillTrieNode(order, keys, i, next, depth + 1, child);
+    i = next;
+  }
+}
+
+std::span<const SearchIndex::TokenId> SearchIndex::PatternCandidates(
+    std::string_view pattern) const {
+  const size_t length = pattern.size();
+  if (length > kMaxFiledLength) return long_ids_;
+  if (length == 0 || length >= lengths_.size()) return {};
+  const LengthFile& file = lengths_[length];
+  std::span<const TokenId> best = file.ids;
+  if (pattern.find('*') != std::string_view::npos) return best;
+  const size_t n = file.ids.size();
+  for (size_t place = 0; place < length && !best.empty(); ++place) {
+    if (IsWildcard(pattern[place])) continue;
+    const std::uint32_t* starts = &file.starts[place * kStartsPerPlace];
+    const size_t c = Code(pattern[place]);
+    if (starts[c + 1] - starts[c] < best.size())
+      best = std::span<const TokenId>(&file.by_place[place * n + starts[c]],
+                                      starts[c + 1] - starts[c]);
+  }
+  return best;
+}
+
+std::vector<SearchIndex::TokenId> SearchIndex::PatternCandidates(std::string_view pattern,
+                                                                 std::string_view rack) const {
+  const std::span<const TokenId> filed = PatternCandidates(pattern);
+  const auto blanks = static_cast<int>(std::count(rack.begin(), rack.end(), kBlank));
+  // Every blank lets the trie walk take any character, so a few keep it quick.
+  const bool plain = std::none_of(pattern.begin(), pattern.end(),
+                                  [](char c) { return c != '?' && IsWildcard(c); });
+  if (filed.size() < kTrieWorthIt || blanks > kMaxTrieBlanks || !plain ||
+      pattern.size() > kMaxFiledLength || trie_.empty())
+    return std::vector<TokenId>(filed.begin(), filed.end());
+  // A fitting token's characters are the pattern's letters and the rack's
+  // tiles, a "#" both a tile and a blank; the fit lets characters up to the
+  // space at either end of the filled places go without a tile.
+  std::array<int, kCharCount> copies{};
+  for (char ch : rack) ++copies[Code(ch)];
+  for (char ch : pattern)
+    if (ch != '?') ++copies[Code(ch)];
+  for (size_t ch = 0; ch <= ' '; ++ch) copies[ch] = static_cast<int>(kMaxFiledLength);
+  std::vector<TokenId> found;
+  VisitTrie(0, copies, blanks, pattern.size(), true, found);
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+std::vector<SearchIndex::TokenId> SearchIndex::OutOfRackCandidates(std::string_view rack) const {
+  std::array<int, kCharCount> copies{};
+  int blanks = 0;
+  for (char ch : rack) {
+    if (ch == kBlank)
+      ++blanks;
+    else
+      ++copies[Code(ch)];
+  }
+  std::vector<TokenId> found;
+  if (!trie_.empty()) VisitTrie(0, copies, blanks, rack.size(), false, found);
+  for (TokenId id : long_ids_)
+    if (Token(id).size() <= rack.size()) found.push_back(id);
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+void SearchIndex::VisitTrie(std::uint32_t node, std::array<int, 256>& copies, int blanks,
+                            size_t depth_left, bool only_full, std::vector<TokenId>& found) const {
+  const TrieNode& at = trie_[node];
+  if (!only_full || depth_left == 0)
+    found.insert(found.end(), trie_ids_.begin() + at.ids_begin, trie_ids_.begin() + at.ids_end);
+  if (depth_left == 0) return;
+  // A letter takes one of the rack's own copies while any is left, else a blank.
+  for (std::uint32_t child = at.first_child; child < at.first_child + at.child_count; ++child) {
+    int& own = copies[trie_[child].ch];
+    if (own > 0) {
+      --own;
+      VisitTrie(child, copies, blanks, depth_left - 1, only_full, found);
+      ++own;
+    } else if (blanks > 0) {
+      VisitTrie(child, copies, blanks - 1, depth_left - 1, only_full, found);
+    }
+  }
+}
+
+}  // namespace gw
