@@ -165,8 +165,8 @@ class TForm1 : public QMainWindow {
   QColor SelColor{0, 0, 0};       // fill of selected board cells
   TAboutBox* AboutBox = nullptr;  // the About dialog, created after this window
 
-  // Board files: the open and save dialogs; each opens in AppDir and offers the
-  // name chosen last.
+  // Board files: the open and save dialogs; each opens in the folder of the last
+  // board opened or saved (board_folder.h) and offers the name chosen last there.
   FileDialogRequest Opener = BoardFileDialogRequest();
   FileDialogRequest Saver = BoardFileDialogRequest();
 

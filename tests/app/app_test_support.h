@@ -2,6 +2,7 @@
 // A program folder made for one test, and a main window started from it.
 #include <gtest/gtest.h>
 
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
@@ -42,6 +43,7 @@ class ProgramFolder {
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    QSettings().clear();  // every window starts as in its first run
     form = std::make_unique<TForm1>(folder.Path(), services);
     form->show();
     form->activateWindow();

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
 
@@ -22,6 +24,9 @@ class QtApplicationEnvironment : public ::testing::Environment {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(DropSizeHintNotices);
     app_ = std::make_unique<QApplication>(argc_, argv_);
+    // Settings go to a folder of the test run, never to the user's own.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
   }
   void TearDown() override { app_.reset(); }
 
@@ -30,6 +35,7 @@ class QtApplicationEnvironment : public ::testing::Environment {
   char name_[10] = "app_tests";
   char* argv_[2] = {name_, nullptr};
   std::unique_ptr<QApplication> app_;
+  QTemporaryDir settings_;
 };
 
 const ::testing::Environment* const kQtEnvironment =
