@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -54,7 +55,8 @@ std::optional<Cell> MovedCell(Cell cell, int key) {
 
 }  // namespace
 
-BoardView::BoardView(BoardTableModel* cells, QWidget* parent) : QTableView(parent), cells_(cells) {
+BoardView::BoardView(BoardTableModel* cells, QWidget* parent)
+    : QTableView(parent), cells_(cells), letter_font_(font()) {
   setModel(cells_);
   setItemDelegate(new BoardCellDelegate(
       *this,
@@ -83,6 +85,37 @@ BoardView::BoardView(BoardTableModel* cells, QWidget* parent) : QTableView(paren
 
   selectionModel()->setCurrentIndex(cells_->index(0, 0), QItemSelectionModel::ClearAndSelect);
   ApplyMode();
+}
+
+void BoardView::SetLetterFont(const QFont& font) {
+  letter_font_ = font;
+  ApplyCellSize(CellSize());
+}
+
+int BoardView::CellSize() const {
+  return horizontalHeader()->defaultSectionSize() - kLineWidth;
+}
+
+void BoardView::resizeEvent(QResizeEvent* event) {
+  // The area without scroll bars, so that showing or hiding them never feeds back.
+  const QSize area = maximumViewportSize();
+  const int fitting = std::min(area.width(), area.height()) / kBoardSize - kLineWidth;
+  ApplyCellSize(std::max(fitting, kCellSize));
+  QTableView::resizeEvent(event);
+}
+
+void BoardView::ApplyCellSize(int side) {
+  QFont scaled = letter_font_;
+  if (letter_font_.pixelSize() > 0)
+    scaled.setPixelSize(letter_font_.pixelSize() * side / kCellSize);
+  else
+    scaled.setPointSizeF(letter_font_.pointSizeF() * side / kCellSize);
+  if (font() != scaled) setFont(scaled);
+  if (side == CellSize()) return;
+  for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+    header->setDefaultSectionSize(side + kLineWidth);
+    for (int i = 0; i < kBoardSize; ++i) header->resizeSection(i, side + kLineWidth);
+  }
 }
 
 void BoardView::SetEditing(bool on) {

@@ -235,7 +235,7 @@ void TForm1::BuildBoardPanel() {
   ui_->Board = new BoardView(board_cells_, ui_->Panel4);
   QFont bold = WindowFont();
   bold.setBold(true);
-  ui_->Board->setFont(bold);
+  ui_->Board->SetLetterFont(bold);
   layout->addWidget(ui_->Board);
 }
 

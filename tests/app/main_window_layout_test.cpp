@@ -131,6 +131,33 @@ TEST_F(MainWindowTest, BoardCellsAreTwentyPixelsWithOneLineBetween) {
   EXPECT_TRUE(board.viewport()->rect().contains(last)) << last.bottom();
 }
 
+TEST_F(MainWindowTest, BoardCellsGrowWithTheWindowSquareWithTheirLetters) {
+  BoardView& board = *form->Ui().Board;
+  const auto cell_rect = [&board](int column, int row) {
+    return board.visualRect(board.model()->index(row, column));
+  };
+  const QSize start = form->size();
+  const struct {
+    QSize grow;
+    int least_cell, letters_at_least;
+  } cases[] = {{{0, 0}, 20, 11}, {{300, 0}, 20, 11}, {{300, 300}, 35, 19}, {{0, 300}, 20, 11}};
+  for (const auto& c : cases) {
+    form->resize(start + c.grow);
+    QCoreApplication::processEvents();
+    SCOPED_TRACE(form->size().width());
+    const QRect first = cell_rect(0, 0);
+    EXPECT_EQ(first.width(), first.height());
+    EXPECT_GE(first.width(), c.least_cell);
+    EXPECT_EQ(cell_rect(1, 1).topLeft(), QPoint(first.width() + 1, first.height() + 1));
+    EXPECT_GE(board.font().pixelSize(), c.letters_at_least);
+    EXPECT_EQ(board.font().pixelSize(), 11 * first.width() / 20);
+    EXPECT_TRUE(board.viewport()->rect().contains(cell_rect(14, 14)));
+  }
+  form->resize(start);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(cell_rect(0, 0).size(), QSize(20, 20));
+}
+
 TEST_F(MainWindowTest, TabVisitsThePagesThenTheRackThenTheBoard) {
   Focus(form->Ui().PageControl1);
   std::vector<QWidget*> visited{QApplication::focusWidget()};
