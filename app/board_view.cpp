@@ -243,6 +243,19 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
     event->ignore();
     return;
   }
+  if (event->key() == Qt::Key_Menu ||
+      (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+    emit menuKeyPressed();
+    event->accept();
+    return;
+  }
+  const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+  if (tab && (event->modifiers() & Qt::ControlModifier)) {
+    const bool back = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+    QAbstractScrollArea::focusNextPrevChild(!back);
+    event->accept();
+    return;
+  }
   if (!editing_ && (event->modifiers() & Qt::ShiftModifier)) {
     if (const auto cell = MovedCell(anchor_, event->key())) {
       MoveAnchor(*cell);
@@ -262,6 +275,13 @@ bool BoardView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* even
     return open_after_release_;
   }
   return QTableView::edit(index, trigger, event);
+}
+
+bool BoardView::focusNextPrevChild(bool next) {
+  const QModelIndex edge = next ? cells_->index(kLastCell, kLastCell) : cells_->index(0, 0);
+  if (state() != QAbstractItemView::EditingState && currentIndex() == edge)
+    return QAbstractScrollArea::focusNextPrevChild(next);
+  return QTableView::focusNextPrevChild(next);
 }
 
 QItemSelectionModel::SelectionFlags BoardView::selectionCommand(const QModelIndex& index,

@@ -9,7 +9,8 @@
 // The selection is the rectangle between the current cell and an anchor cell. A
 // plain press or a key that moves the current cell brings the anchor along; in
 // inspect mode dragging, Shift+press and Shift with a movement key move only the
-// anchor, so the pressed cell stays current.
+// anchor, so the pressed cell stays current. Tab moves between cells and leaves
+// the board after the last one; Ctrl+Tab leaves it from any cell.
 #include <QFont>
 #include <QLineEdit>
 #include <QTableView>
@@ -70,6 +71,8 @@ class BoardView : public QTableView {
  signals:
   // A mouse button went down at pos, in the grid's client coordinates.
   void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+  // The Menu key or Shift+F10 was pressed on the board.
+  void menuKeyPressed();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -80,6 +83,8 @@ class BoardView : public QTableView {
   // Cells grow with the grid's area, square, and never below kCellSize.
   void resizeEvent(QResizeEvent* event) override;
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+  // Tab at the last cell and Shift+Tab at the first leave the board.
+  bool focusNextPrevChild(bool next) override;
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event) const override;
 

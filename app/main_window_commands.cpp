@@ -47,6 +47,13 @@ void TForm1::BoardMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers /*shif
   services_.PopupMenu(*ui_->PopupMenu1, ui_->Board->viewport()->mapToGlobal(pos));
 }
 
+void TForm1::BoardMenuKey() {
+  if (ui_->EditMode1->isChecked()) return;
+  const QRect current = ui_->Board->visualRect(ui_->Board->currentIndex());
+  services_.PopupMenu(*ui_->PopupMenu1,
+                      ui_->Board->viewport()->mapToGlobal(current.bottomLeft() + QPoint(0, 1)));
+}
+
 QLineEdit* TForm1::FocusedEditBox() const {
   return qobject_cast<QLineEdit*>(focusWidget());
 }

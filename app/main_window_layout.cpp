@@ -218,7 +218,8 @@ QWidget* TForm1::BuildDictionaryPage() {
   ui_->Label2 = NewLabel(QStringLiteral("Word:"), ui_->GroupBox1, {10, 19});
   ui_->edFindWord = new EditBox(ui_->GroupBox1);
   ui_->edFindWord->setGeometry(48, 16, 105, 22);
-  ui_->Button2 = new QPushButton(QStringLiteral("&Find"), ui_->GroupBox1);
+  // Alt+F belongs to the File menu, so the lookup answers to Alt+I.
+  ui_->Button2 = new QPushButton(QStringLiteral("F&ind"), ui_->GroupBox1);
   ui_->Button2->setGeometry(160, 14, 49, 25);
   ui_->lblFindResult = new QLabel(ui_->GroupBox1);
   ui_->lblFindResult->setGeometry(8, 52, 201, 13);
@@ -254,6 +255,8 @@ void TForm1::SetTabOrder() {
   setTabOrder(ui_->Button1, ui_->rdgFindOptions->Item(0));
   setTabOrder(ui_->rdgFindOptions->Item(0), ui_->rdgFindOptions->Item(1));
   setTabOrder(ui_->rdgFindOptions->Item(1), ui_->Board);
+  // Typing goes into the rack box from the start.
+  ui_->edRack->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace gw::app

@@ -91,6 +91,9 @@ void TForm1::Button1Click() {
   const std::string rack = ToText(ui_->edRack->text());
   if (Trimmed(rack).empty()) return;
   ui_->ResultItems->Clear();
+  // Disabling the focused Go would pass the focus on to the options; the rack box
+  // keeps it for the next rack.
+  if (ui_->Button1->hasFocus()) ui_->edRack->setFocus(Qt::OtherFocusReason);
   ui_->Button1->setEnabled(false);
   const ScopeExit enable_again([this] { ui_->Button1->setEnabled(true); });
   const Clock::time_point start = Clock::now();

@@ -200,11 +200,8 @@ TEST_F(BoardViewTest, TabMovesBetweenCells) {
   Type(Qt::Key_Tab);
   EXPECT_EQ(view.currentIndex(), cells.index(1, 0));
   EXPECT_EQ(view.CurrentSelection(), (Selection{0, 1, 0, 1}));
-  view.SetSelection({14, 14, 14, 14});
-  Type(Qt::Key_Tab);
-  EXPECT_EQ(view.currentIndex(), cells.index(0, 0));
   Type(Qt::Key_Backtab);
-  EXPECT_EQ(view.currentIndex(), cells.index(14, 14));
+  EXPECT_EQ(view.currentIndex(), cells.index(0, 14));
   EXPECT_TRUE(view.hasFocus());
 }
 

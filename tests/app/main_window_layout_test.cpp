@@ -75,7 +75,7 @@ TEST_F(MainWindowTest, CaptionsFontAndColumns) {
   EXPECT_EQ(form->Ui().Label1->text(), "Rack letters:");
   EXPECT_EQ(form->Ui().Button1->text(), "&Go");
   EXPECT_EQ(form->Ui().Label2->text(), "Word:");
-  EXPECT_EQ(form->Ui().Button2->text(), "&Find");
+  EXPECT_EQ(form->Ui().Button2->text(), "F&ind");
   EXPECT_EQ(form->Ui().rdgFindOptions->Item(0)->text(), "Find words &out of letters of rack");
   EXPECT_EQ(form->Ui().rdgFindOptions->Item(1)->text(), "Find words with &all letters of rack");
   EXPECT_EQ(form->Ui().PageControl1->tabText(0), "&Results");
