@@ -45,6 +45,14 @@ void ShowElapsedSince(TForm1& form, Clock::time_point start) {
   form.SetStatusText(TForm1::kTimePanel, FromText(ElapsedText(elapsed)));
 }
 
+// Empties the results list with the count and time of the search before, so
+// that nothing of it shows while the next one runs.
+void ClearLastOutcome(TForm1& form) {
+  form.Ui().ResultItems->Clear();
+  form.SetStatusText(TForm1::kProgressPanel, QString());
+  form.SetStatusText(TForm1::kTimePanel, QString());
+}
+
 // Sets the three Inspect items of the board's popup menu to enabled.
 void EnableInspectItems(TForm1& form, bool enabled) {
   for (QAction* item :
@@ -55,7 +63,7 @@ void EnableInspectItems(TForm1& form, bool enabled) {
 // One inspection run: progress texts in panel 2 as the run reaches them, then its
 // rows, the time taken in panel 3, the blink stopped.
 void RunInspection(TForm1& form, const InspectCommand& command, const InspectRequest& request) {
-  form.Ui().ResultItems->Clear();
+  ClearLastOutcome(form);
   const Blinking blinking(form, FromText(command.blink));
   const Clock::time_point start = Clock::now();
   InspectionRun run = command.search(form.WordText(), form.BoardCells().Board(), request,
@@ -90,7 +98,7 @@ void Inspect(TForm1& form, InspectKind kind) {
 void TForm1::Button1Click() {
   const std::string rack = ToText(ui_->edRack->text());
   if (Trimmed(rack).empty()) return;
-  ui_->ResultItems->Clear();
+  ClearLastOutcome(*this);
   // Disabling the focused Go would pass the focus on to the options; the rack box
   // keeps it for the next rack.
   if (ui_->Button1->hasFocus()) ui_->edRack->setFocus(Qt::OtherFocusReason);

@@ -280,7 +280,7 @@ TEST_F(SearchCommandsTest, TheCreditsPatternOnlyWarnsWithoutARack) {
   form->Ui().Inspectattached1->trigger();
   EXPECT_TRUE(services.messages.empty());
   EXPECT_EQ(Rows(), kEarlierRows);
-  EXPECT_EQ(form->StatusText(TForm1::kProgressPanel), "File|New = Stop Credits");
+  EXPECT_EQ(form->StatusText(TForm1::kProgressPanel), "");  // the hint goes with the credits
   EXPECT_EQ(form->BoardCells().Board(), BoardModel{});
   ExpectInspectItemsEnabled();
 }
