@@ -2,18 +2,19 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
+
+#include "app/program_settings.h"
 
 namespace gw::app {
 namespace {
 
-constexpr char kBoardFolderKey[] = "Files/BoardFolder";
+constexpr char kBoardFolderKey[] = "boardFolder";
 
 }  // namespace
 
 QString BoardDialogFolder() {
-  const QString remembered = QSettings().value(QLatin1String(kBoardFolderKey)).toString();
+  const QString remembered = ProgramSettings().value(QLatin1String(kBoardFolderKey)).toString();
   if (!remembered.isEmpty() && QFileInfo(remembered).isDir()) return remembered;
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
@@ -21,7 +22,7 @@ QString BoardDialogFolder() {
 }
 
 void RememberBoardFolder(const QString& path) {
-  QSettings().setValue(QLatin1String(kBoardFolderKey), QFileInfo(path).absolutePath());
+  ProgramSettings().setValue(QLatin1String(kBoardFolderKey), QFileInfo(path).absolutePath());
 }
 
 }  // namespace gw::app

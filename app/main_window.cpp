@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -80,6 +81,9 @@ void TForm1::WireCommands() {
   Bind(ui_->PasteSpecial1, &QAction::triggered, &TForm1::PasteSpecial1Click);
   Bind(ui_->PastefromYd1, &QAction::triggered, &TForm1::PastefromYd1Click);
   Bind(ui_->EditMode1, &QAction::triggered, &TForm1::EditMode1Click);
+  connect(ui_->WordListItems, &QActionGroup::triggered, this,
+          [this](QAction* item) { Guarded([&] { WordListItemClick(item->data().toString()); }); });
+  Bind(ui_->OtherFile1, &QAction::triggered, &TForm1::OtherFile1Click);
   Bind(ui_->Index1, &QAction::triggered, &TForm1::Index1Click);
   Bind(ui_->About1, &QAction::triggered, &TForm1::About1Click);
   Bind(ui_->NormalInspect1, &QAction::triggered, &TForm1::NormalInspect1Click);
@@ -111,11 +115,15 @@ void TForm1::WireCommands() {
 }
 
 void TForm1::FormCreate() {
-  const QString path = AppDir + QLatin1String(kDictionaryFileName);
+  const QString path = StartupWordListPath();
   std::optional<Dictionary> loaded = load_(QFile::encodeName(path).toStdString());
   if (!loaded)
     throw CommandError("Cannot open file " + QDir::toNativeSeparators(path).toStdString());
   dictionary_ = std::move(*loaded);
+  WordListFile = path;
+  FillWordListMenu();
+  ShowWordListName();
+  DictionaryChanged();
   FileName.clear();
   SetCaptionFileName(QStringLiteral("untitled"));
   SelColor = palette().color(QPalette::Active, QPalette::Highlight);

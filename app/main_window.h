@@ -17,6 +17,8 @@
 //   PasteSpecial1Click      Edit > Paste &from &N*th*s*...    main_window_imports.cpp
 //   PastefromYd1Click       Edit > Paste from &Y*d**...       main_window_imports.cpp
 //   EditMode1Click          Tools > &Edit Mode (F6)           main_window_commands.cpp
+//   WordListItemClick       Tools > Word &List > a list       main_window_word_lists.cpp
+//   OtherFile1Click         Tools > Word &List > &Other...    main_window_word_lists.cpp
 //   Index1Click             Help > &Index                     main_window_help.cpp
 //   About1Click             Help > &About...                  main_window_help.cpp
 //   Button1Click            &Go                               main_window_searches.cpp
@@ -32,6 +34,7 @@
 //   SeikoTimer              blink timer tick                  main_window_commands.cpp
 //   edRackExit, edFindWordExit  edit box loses the focus      main_window_commands.cpp
 //   the controls and menus  (layout; held in main_window_ui.h)  main_window_layout.cpp
+//   the unseen tiles line   (under the rack)                  main_window_unseen.cpp
 #include <QColor>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -74,7 +77,8 @@ class TForm1 : public QMainWindow {
   // Sets the caption to "Gridwright [" + name + "]".
   void SetCaptionFileName(const QString& name);
 
-  // The dictionary list and text, unchanged from start-up to the end.
+  // The dictionary list and text: the word list loaded at start, or the one chosen
+  // since under Tools › "Word &List".
   const Dictionary& WordDictionary() const { return dictionary_; }
   const std::vector<std::string>& WordList() const { return dictionary_.List(); }
   const std::string& WordText() const { return dictionary_.Text(); }
@@ -138,6 +142,11 @@ class TForm1 : public QMainWindow {
   void NormalInspect1Click();
   void Fuzzylogic1Click();
   void Inspectattached1Click();
+  // Loads the list at path in place of the current one; an unreadable list, or one
+  // chosen while a search runs, keeps the current list and says why.
+  void WordListItemClick(const QString& path);
+  // Asks for a word list file and loads it as WordListItemClick does.
+  void OtherFile1Click();
 
   // Results list: filling, and sorting by a click on a column header.
   // Appends rows in order, in batches, letting pending events run between them.
@@ -165,6 +174,7 @@ class TForm1 : public QMainWindow {
   // Window state.
   QString AppDir;                 // the program folder, ending with "/"
   QString FileName;               // the current board file; empty for none
+  QString WordListFile;           // the word list loaded; empty when none could be
   QString BlinkText;              // what the blink shows in status panel 0
   QColor SelColor{0, 0, 0};       // fill of selected board cells
   TAboutBox* AboutBox = nullptr;  // the About dialog, created after this window
@@ -188,6 +198,20 @@ class TForm1 : public QMainWindow {
   QWidget* BuildDictionaryPage();
   void BuildBoardPanel();
   void BuildStatusBar();
+  // Tools › "Word &List": its submenu, and its items for the lists offered now.
+  void BuildWordListMenu();
+  void FillWordListMenu();
+  // The unseen tiles line under the rack, kept up to date with the board and rack.
+  void BuildUnseenLine();
+  void ShowUnseenTiles();
+
+  // The word list to load at start: the remembered one, or the default list after
+  // a message saying why the remembered one cannot be used.
+  QString StartupWordListPath();
+  // Writes the list's name and word count on the Dictionary page.
+  void ShowWordListName();
+  // Runs after every load of a word list, so that what is built from it follows.
+  void DictionaryChanged();
   void LayOutWindow();
   void SetTabOrder();
   void WireCommands();

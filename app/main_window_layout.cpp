@@ -82,6 +82,7 @@ void TForm1::LayOutWindow() {
   BuildLeftPanel();
   BuildBoardPanel();
   BuildStatusBar();
+  BuildUnseenLine();
   columns->addWidget(ui_->Panel1);
   columns->addWidget(ui_->Panel4, 1);
   rows->addWidget(ui_->StatusBar1);
@@ -116,6 +117,7 @@ void TForm1::BuildMenus() {
   ui_->EditMode1 = AddItem(ui_->Tools1, QStringLiteral("&Edit Mode"), QKeySequence(Qt::Key_F6));
   ui_->EditMode1->setCheckable(true);
   ui_->EditMode1->setChecked(true);
+  BuildWordListMenu();
 
   ui_->Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
   ui_->Index1 = AddItem(ui_->Help1, QStringLiteral("&Index"));
@@ -225,6 +227,11 @@ QWidget* TForm1::BuildDictionaryPage() {
   ui_->lblFindResult->setGeometry(8, 52, 201, 13);
   ui_->lblFindResult->setAlignment(Qt::AlignCenter);
   ui_->lblFindResult->setTextFormat(Qt::PlainText);
+  // The list the lookup searches: its name, and its word count below.
+  ui_->lblWordList = new QLabel(ui_->GroupBox1);
+  ui_->lblWordList->setGeometry(8, 78, 201, 28);
+  ui_->lblWordList->setAlignment(Qt::AlignCenter);
+  ui_->lblWordList->setTextFormat(Qt::PlainText);
   return ui_->TabSheet4;
 }
 

@@ -2,6 +2,7 @@
 // The main window's controls, built by its layout and held in one place so that
 // the window's public face stays its handlers.
 #include <QAction>
+#include <QActionGroup>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -39,6 +40,9 @@ struct MainWindowUi {
   QAction* PastefromYd1 = nullptr;
   QMenu* Tools1 = nullptr;
   QAction* EditMode1 = nullptr;
+  QMenu* WordList1 = nullptr;
+  QActionGroup* WordListItems = nullptr;  // one checkable item per list offered
+  QAction* OtherFile1 = nullptr;
   QMenu* Help1 = nullptr;
   QAction* Index1 = nullptr;
   QAction* About1 = nullptr;
@@ -59,6 +63,7 @@ struct MainWindowUi {
   EditBox* edRack = nullptr;
   QPushButton* Button1 = nullptr;
   RadioGroup* rdgFindOptions = nullptr;
+  QLabel* lblUnseen = nullptr;
   QSplitter* Splitter1 = nullptr;
   QFrame* Panel2 = nullptr;
   QTabWidget* PageControl1 = nullptr;
@@ -71,6 +76,7 @@ struct MainWindowUi {
   EditBox* edFindWord = nullptr;
   QPushButton* Button2 = nullptr;
   QLabel* lblFindResult = nullptr;
+  QLabel* lblWordList = nullptr;
   QFrame* Panel4 = nullptr;
   BoardView* Board = nullptr;
 };

@@ -29,7 +29,11 @@ class BatchingPump final : public EventPump {
   }
 
   bool RunPending() override {
-    Flush();
+    // Each insertion makes the view lay out every row again, so a batch waits
+    // until it is a quarter of the rows listed: however often the pump runs (a
+    // stalled machine runs it at every check), the layouts cost a few times the
+    // rows in all instead of the rows times the batches.
+    if (end_ - done_ >= static_cast<size_t>(model_.rowCount()) / 4) Flush();
     return pump_ == nullptr || pump_->RunPending();
   }
 
@@ -165,9 +169,10 @@ Qt::ItemFlags ResultModel::flags(const QModelIndex& index) const {
   return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }
 
-void AppendInBatches(ResultModel& model, std::vector<ResultRow> rows, EventPump* pump) {
+void AppendInBatches(ResultModel& model, std::vector<ResultRow> rows, EventPump* pump,
+                     PumpPacer::Now now) {
   BatchingPump batches(model, rows, pump);
-  PumpPacer pacer(pump == nullptr ? nullptr : &batches);
+  PumpPacer pacer(pump == nullptr ? nullptr : &batches, std::chrono::milliseconds(10), now);
   for (size_t i = 0; i < rows.size(); ++i) {
     batches.Reach(i + 1);
     pacer.Step();

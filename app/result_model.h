@@ -69,9 +69,10 @@ class ResultModel : public QAbstractTableModel {
   std::array<Column, kColumnCount> columns_{};
 };
 
-// Appends rows to the list in order. The rows go in in batches, one whenever the
-// pump is due (about every 10 ms), just before it runs, so every repaint shows
-// all the rows so far; a null pump puts them in all at once.
-void AppendInBatches(ResultModel& model, std::vector<ResultRow> rows, EventPump* pump);
+// Appends rows to the list in order. The rows go in in batches, just before the
+// pump runs (about every 10 ms of work, clock read by now), once they number a
+// quarter of the rows listed; a null pump puts them in all at once.
+void AppendInBatches(ResultModel& model, std::vector<ResultRow> rows, EventPump* pump,
+                     PumpPacer::Now now = &PumpPacer::Clock::now);
 
 }  // namespace gw::app

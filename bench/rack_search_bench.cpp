@@ -13,7 +13,8 @@ using gw::bench::ShippedIndex;
 
 // The whole search, walking the dictionary (source "walk") or asking its index.
 template <class Source>
-void RackSearchOn(benchmark::State& state, const Source& source, const char* rack, gw::RackMode mode) {
+void RackSearchOn(benchmark::State& state, const Source& source, const char* rack,
+                  gw::RackMode mode) {
   size_t rows = 0;
   for (auto _ : state) {
     std::optional<gw::RackSearchResult> result = gw::RackSearch(source, rack, mode);
@@ -32,14 +33,17 @@ void BM_RackSearchIndexed(benchmark::State& state, const char* rack, gw::RackMod
 }
 
 // The same racks for both, so each pair compares in one run.
-#define GRIDWRIGHT_RACK_CASES(bm)                                                           \
-  BENCHMARK_CAPTURE(bm, AEINRST, "AEINRST", gw::RackMode::kOutOfRack)->Unit(benchmark::kMillisecond); \
-  BENCHMARK_CAPTURE(bm, QUIZJAX, "QUIZJAX", gw::RackMode::kOutOfRack)->Unit(benchmark::kMillisecond); \
-  BENCHMARK_CAPTURE(bm, AEINRS_one_blank, "AEINRS#", gw::RackMode::kOutOfRack)                        \
-      ->Unit(benchmark::kMillisecond);                                                      \
-  BENCHMARK_CAPTURE(bm, RETIN_two_blanks, "RETIN##", gw::RackMode::kOutOfRack)                        \
-      ->Unit(benchmark::kMillisecond);                                                      \
-  BENCHMARK_CAPTURE(bm, E_all_letters, "E", gw::RackMode::kAllLetters)->Unit(benchmark::kMillisecond)
+#define GRIDWRIGHT_RACK_CASES(bm)                                              \
+  BENCHMARK_CAPTURE(bm, AEINRST, "AEINRST", gw::RackMode::kOutOfRack)          \
+      ->Unit(benchmark::kMillisecond);                                         \
+  BENCHMARK_CAPTURE(bm, QUIZJAX, "QUIZJAX", gw::RackMode::kOutOfRack)          \
+      ->Unit(benchmark::kMillisecond);                                         \
+  BENCHMARK_CAPTURE(bm, AEINRS_one_blank, "AEINRS#", gw::RackMode::kOutOfRack) \
+      ->Unit(benchmark::kMillisecond);                                         \
+  BENCHMARK_CAPTURE(bm, RETIN_two_blanks, "RETIN##", gw::RackMode::kOutOfRack) \
+      ->Unit(benchmark::kMillisecond);                                         \
+  BENCHMARK_CAPTURE(bm, E_all_letters, "E", gw::RackMode::kAllLetters)         \
+      ->Unit(benchmark::kMillisecond)
 GRIDWRIGHT_RACK_CASES(BM_RackSearch);
 GRIDWRIGHT_RACK_CASES(BM_RackSearchIndexed);
 

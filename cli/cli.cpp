@@ -1,21 +1,32 @@
 #include "cli/cli.h"
 
 #include <algorithm>
+#include <exception>
+#include <new>
 #include <ostream>
 
+#include "cli/output_file.h"
 #include "core/dictionary_text.h"
 
 namespace gw::cli {
 
-void Context::DictError() {
-  err << "gridwright-cli: cannot read dictionary " << dict_path << "\n";
+std::string ReadFailure(const std::string& what, const std::string& path, const FileRead& read) {
+  std::string text = "cannot read " + what + " " + path;
+  // A file that cannot be opened is named alone; refusing a readable one needs its reason.
+  if (read.problem != FileProblem::kCannotOpen) text += ": " + read.reason;
+  return text;
+}
+
+std::optional<std::string> Context::ReadDictBytes() {
+  FileRead read = ReadRegularFile(dict_path);
+  if (!read.bytes) err << "gridwright-cli: " << ReadFailure("dictionary", dict_path, read) << "\n";
+  return std::move(read.bytes);
 }
 
 const Dictionary* Context::Dict() {
   if (!tried_) {
     tried_ = true;
-    dict_ = Dictionary::Load(dict_path);
-    if (!dict_) DictError();
+    if (std::optional<std::string> bytes = ReadDictBytes()) dict_ = Dictionary::FromBytes(*bytes);
   }
   return dict_ ? &*dict_ : nullptr;
 }
@@ -24,8 +35,8 @@ const std::string* Context::DictWalkText() {
   if (dict_) return &dict_->Text();
   if (!tried_walk_text_) {
     tried_walk_text_ = true;
-    walk_text_ = LoadWalkText(dict_path);
-    if (!walk_text_) DictError();
+    if (std::optional<std::string> bytes = ReadDictBytes())
+      walk_text_ = WalkText(std::move(*bytes));
   }
   return walk_text_ ? &*walk_text_ : nullptr;
 }
@@ -84,6 +95,19 @@ const Command* FindCommand(const std::string& name) {
   return nullptr;
 }
 
+// A command that runs out of memory or meets any other failure ends with a
+// message and the usage code rather than an abort.
+int RunGuarded(const Command& command, Context& ctx) {
+  try {
+    return command.run(ctx);
+  } catch (const std::bad_alloc&) {
+    ctx.err << "gridwright-cli: not enough memory to finish " << command.name << "\n";
+  } catch (const std::exception& error) {
+    ctx.err << "gridwright-cli: " << command.name << " failed: " << error.what() << "\n";
+  }
+  return kUsage;
+}
+
 }  // namespace
 
 int UsageError(Context& ctx, const std::string& message) {
@@ -111,7 +135,14 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   }
   rest.erase(rest.begin());
   Context ctx{std::move(rest), dict.value_or(default_dict), json, sort, out, err};
-  return command->run(ctx);
+  const int code = RunGuarded(*command, ctx);
+  // Every write lands in the stream's state; one check after the last catches any.
+  out.flush();
+  if (!out) {
+    err << WriteFailureLine(WriteFailureReason(out));
+    return kUsage;
+  }
+  return code;
 }
 
 }  // namespace gw::cli

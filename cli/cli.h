@@ -48,7 +48,8 @@ struct Context {
   const std::string* DictWalkText();
 
  private:
-  void DictError();
+  // Reads the dictionary file's bytes; writes the error and returns nullopt on failure.
+  std::optional<std::string> ReadDictBytes();
 
   std::optional<Dictionary> dict_;
   bool tried_ = false;
@@ -68,7 +69,8 @@ struct Command {
 const std::vector<Command>& Commands();
 
 // Runs one command line (without the program name). default_dict is used when
-// --dict is not given.
+// --dict is not given. Output that cannot be written, memory that runs out or any
+// other failure gives a one-line error and kUsage.
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
         const std::string& default_dict);
 
@@ -81,6 +83,10 @@ bool TakeFlag(std::vector<std::string>& args, const std::string& name);
 // Whether a command-line word looks like an option ("--name"), so that an
 // option a command does not know is not taken for one of its arguments.
 bool IsOption(const std::string& arg);
+
+// "cannot read WHAT PATH", with the reason when the file was refused rather
+// than unopenable (a FIFO, a device, a file over the size limit).
+std::string ReadFailure(const std::string& what, const std::string& path, const FileRead& read);
 
 // Prints a usage error naming the command and returns kUsage.
 int UsageError(Context& ctx, const std::string& message);

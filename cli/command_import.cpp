@@ -38,10 +38,10 @@ int CmdImport(Context& ctx) {
   const std::optional<PageKind> kind = ctx.args.size() == 2 ? ParseKind(ctx.args[0]) : std::nullopt;
   if (!kind) return UsageError(ctx, "usage: import yd|nth PAGE.html");
   const std::string& path = ctx.args[1];
-  const std::optional<std::string> page = ReadWholeFile(path);
-  if (!page) return UsageError(ctx, "cannot read page " + path);
+  const FileRead page = ReadRegularFile(path);
+  if (!page.bytes) return UsageError(ctx, ReadFailure("page", path, page));
   BoardModel board;
-  const ImportOutcome outcome = ImportBoardPage(*kind, *page, board);
+  const ImportOutcome outcome = ImportBoardPage(*kind, *page.bytes, board);
   PrintBoard(ctx, board);
   if (!outcome.message.empty()) ctx.err << outcome.message << "\n";
   return ExitCodeOf(outcome.result);

@@ -43,13 +43,18 @@ std::string Refined(std::string_view main_pattern, int place, char letter) {
   return refined;
 }
 
-// The refinement step exactly as one filter pass per candidate.
+// The refinement step exactly as one filter pass per candidate. Each way of
+// refining ends early, with the list too long, once it holds more than max_words:
+// duplicate candidates multiply the main words, and past the row limit they are
+// not kept.
 bool FilterEachCandidate(const std::vector<std::string>& main_list, std::string_view main_pattern,
                          int place, const std::vector<char>& letters, std::string_view rack,
-                         std::vector<std::string>& filtered, PumpPacer& pacer) {
-  for (char letter : letters)
+                         std::vector<std::string>& filtered, PumpPacer& pacer, size_t max_words) {
+  for (char letter : letters) {
     if (!FilterByPattern(main_list, Refined(main_pattern, place, letter), filtered, rack, pacer))
       return false;
+    if (filtered.size() > max_words) return true;
+  }
   return true;
 }
 
@@ -57,12 +62,13 @@ bool FilterEachCandidate(const std::vector<std::string>& main_list, std::string_
 // whose completed pattern is a main word adds that pattern once.
 bool LookUpEachCandidate(const std::vector<std::string>& main_list, std::string_view main_pattern,
                          int place, const std::vector<char>& letters,
-                         std::vector<std::string>& filtered, PumpPacer& pacer) {
+                         std::vector<std::string>& filtered, PumpPacer& pacer, size_t max_words) {
   std::unordered_set<std::string> main_words;
   for (const std::string& word : main_list) main_words.insert(UpperCase(word));
   for (char letter : letters) {
     std::string refined = Refined(main_pattern, place, letter);
     if (main_words.contains(UpperCase(refined))) filtered.push_back(std::move(refined));
+    if (filtered.size() > max_words) return true;
     if (!pacer.Step()) return false;
   }
   return true;
@@ -75,7 +81,7 @@ bool LookUpEachCandidate(const std::vector<std::string>& main_list, std::string_
 // nor the letters hold wildcard characters other than the gaps.
 bool FileByLetter(const std::vector<std::string>& main_list, std::string_view main_pattern,
                   int place, const std::vector<char>& letters, std::string_view rack,
-                  std::vector<std::string>& filtered, PumpPacer& pacer) {
+                  std::vector<std::string>& filtered, PumpPacer& pacer, size_t max_words) {
   const PatternFit fit(UpperCase(main_pattern), Trimmed(rack));
   std::array<std::vector<size_t>, 256> by_letter;
   for (size_t i = 0; i < main_list.size(); ++i) {
@@ -86,6 +92,7 @@ bool FileByLetter(const std::vector<std::string>& main_list, std::string_view ma
   }
   for (char letter : letters) {
     for (size_t i : by_letter[Code(UpperChar(letter))]) filtered.push_back(main_list[i]);
+    if (filtered.size() > max_words) return true;
     if (!pacer.Step()) return false;
   }
   return true;
@@ -93,14 +100,22 @@ bool FileByLetter(const std::vector<std::string>& main_list, std::string_view ma
 
 bool RefineStep(const std::vector<std::string>& main_list, std::string_view main_pattern, int place,
                 const std::vector<char>& letters, std::string_view rack,
-                std::vector<std::string>& filtered, PumpPacer& pacer) {
+                std::vector<std::string>& filtered, PumpPacer& pacer, size_t max_words) {
   bool plain = main_pattern.find('*') == std::string_view::npos;
   for (char letter : letters) plain = plain && !IsWildcard(letter);
   if (!plain)
-    return FilterEachCandidate(main_list, main_pattern, place, letters, rack, filtered, pacer);
+    return FilterEachCandidate(main_list, main_pattern, place, letters, rack, filtered, pacer,
+                               max_words);
   if (CountCharFrom(main_pattern, '?', 1) == 1)
-    return LookUpEachCandidate(main_list, main_pattern, place, letters, filtered, pacer);
-  return FileByLetter(main_list, main_pattern, place, letters, rack, filtered, pacer);
+    return LookUpEachCandidate(main_list, main_pattern, place, letters, filtered, pacer, max_words);
+  return FileByLetter(main_list, main_pattern, place, letters, rack, filtered, pacer, max_words);
+}
+
+// Cuts list to its first count items; whether anything was cut.
+bool KeepFirst(std::vector<std::string>& list, size_t count) {
+  if (list.size() <= count) return false;
+  list.resize(count);
+  return true;
 }
 
 }  // namespace
@@ -173,14 +188,16 @@ bool FilterByPattern(const std::vector<std::string>& main_list, std::string_view
 
 bool RefineMainList(std::vector<std::string>& main_list, std::string_view main_pattern,
                     const CrossPlaces& places, const TResultGrid& candidates, std::string_view rack,
-                    PumpPacer& pacer) {
+                    PumpPacer& pacer, size_t max_words) {
   for (size_t k = 0; k < places.grid.size() && k < candidates.size(); ++k) {
     const std::vector<char> letters = CandidateLetters(places.patterns[k], candidates[k]);
     std::vector<std::string> filtered;
-    if (!RefineStep(main_list, main_pattern, places.grid[k].place, letters, rack, filtered, pacer))
+    if (!RefineStep(main_list, main_pattern, places.grid[k].place, letters, rack, filtered, pacer,
+                    max_words))
       return false;
     main_list = std::move(filtered);
     if (!pacer.Flush()) return false;
+    if (main_list.size() > max_words) return true;
   }
   return true;
 }
@@ -227,8 +244,12 @@ InspectionRun InspectAttached(const PatternWords& source, const BoardModel& boar
     return std::move(run);
   };
   run.Show(std::string(kCheckingCombinations), on_status);
+  // Past the row limit the run goes on with the first words and says so at its end.
+  bool over_limit = false;
   std::vector<std::string> main_list;
-  if (!source.Collect(request.pattern, request.rack, main_list, pacer)) return stop();
+  if (!source.Collect(request.pattern, request.rack, main_list, pacer, request.max_rows))
+    return stop();
+  over_limit = KeepFirst(main_list, request.max_rows);
   if (main_list.empty()) {
     run.Show(std::string(kNoCombinations), on_status);
     return run;
@@ -253,12 +274,20 @@ InspectionRun InspectAttached(const PatternWords& source, const BoardModel& boar
   }
 
   run.Show(std::string(kTickling), on_status);
-  if (!RefineMainList(main_list, request.pattern, places, candidates, request.rack, pacer))
+  if (!RefineMainList(main_list, request.pattern, places, candidates, request.rack, pacer,
+                      request.max_rows))
     return stop();
+  // A refinement that stopped part way has not checked its words at every place.
+  if (main_list.size() > request.max_rows) {
+    main_list.clear();
+    over_limit = true;
+  }
+  // Each main word gives its own row and one for each cross-word.
+  over_limit = KeepFirst(main_list, request.max_rows / (1 + places.grid.size())) || over_limit;
   if (!main_list.empty())
     run.rows =
         AddAttachedResults(board, main_list, request.pattern, request.direction, request.selection);
-  run.Show(FoundWordsText(main_list.size()), on_status);
+  run.Show(over_limit ? std::string(kRowLimitText) : FoundWordsText(main_list.size()), on_status);
   return run;
 }
 

@@ -78,10 +78,11 @@ bool FilterByPattern(const std::vector<std::string>& main_list, std::string_view
 // Narrows main_list place by place: for cross place k, every candidate of k in
 // order contributes the main words that its letter completes (FilterByPattern
 // for each candidate), so a main word appears once per candidate it matches.
-// False when the pump stopped it.
+// Ends early, leaving more than max_words in main_list, once a place's list grows
+// past max_words. False when the pump stopped it.
 bool RefineMainList(std::vector<std::string>& main_list, std::string_view main_pattern,
                     const CrossPlaces& places, const TResultGrid& candidates, std::string_view rack,
-                    PumpPacer& pacer);
+                    PumpPacer& pacer, size_t max_words = kMaxResultRows);
 
 // For each main word: its row (image 4 across, 5 down, scored from the
 // selection's first cell), then a row for each cross-word it forms (the other
@@ -92,8 +93,10 @@ std::vector<ResultRow> AddAttachedResults(const BoardModel& board,
                                           const Selection& selection);
 
 // One whole run with its progress texts; a stage that finds nothing ends it with
-// its own text and no rows. The request's rack is used as given (the command
-// upper-cases it).
+// its own text and no rows. Past request.max_rows rows the run ends with
+// kRowLimitText and the rows of the first main words, or none when the
+// refinement itself outgrew the limit. The request's rack is used as given (the
+// command upper-cases it).
 InspectionRun InspectAttached(std::string_view dictionary_text, const BoardModel& board,
                               const InspectRequest& request, EventPump* pump = nullptr,
                               const StatusFn& on_status = {});

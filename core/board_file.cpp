@@ -54,9 +54,11 @@ BoardFileRead ParseBoardFile(std::string_view bytes, std::string_view name) {
 
 BoardFileRead ReadBoardFile(const std::string& path) {
   // One byte more than a board file may hold tells a file over the limit.
-  const std::optional<std::string> bytes = ReadFileUpTo(path, kMaxBoardFileBytes + 1);
-  if (!bytes) return Refused("Cannot open file " + path + ".");
-  return ParseBoardFile(*bytes, path);
+  const FileRead read = ReadRegularFilePrefix(path, kMaxBoardFileBytes + 1);
+  if (read.problem == FileProblem::kNotRegular)
+    return Refused(path + " is not a board file: " + read.reason + ".");
+  if (!read.bytes) return Refused("Cannot open file " + path + ".");
+  return ParseBoardFile(*read.bytes, path);
 }
 
 }  // namespace gw

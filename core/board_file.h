@@ -32,6 +32,7 @@ std::string BoardFileBytes(const BoardModel& board);
 BoardFileRead ParseBoardFile(std::string_view bytes, std::string_view name);
 
 // Reads and parses the file at path, reading no more than the size limit allows.
+// Anything but a regular file (a folder, FIFO or device) is refused unread.
 BoardFileRead ReadBoardFile(const std::string& path);
 
 }  // namespace gw

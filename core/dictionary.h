@@ -45,7 +45,7 @@ class Dictionary {
   Dictionary() = default;
   explicit Dictionary(std::vector<std::string> lines);
 
-  // Loads the file at path; empty optional when it cannot be read.
+  // Loads the file at path; empty optional when ReadWholeFile gives nothing.
   static std::optional<Dictionary> Load(const std::string& path);
   static Dictionary FromBytes(std::string_view bytes);
 

@@ -15,12 +15,19 @@ class EventPump {
 };
 
 // Calls the pump at most about every `interval` of work, so a long loop can call
-// Step() after every item: the clock is read only every 256 steps.
+// Step() after every item: the clock is read only every 256 steps. The interval
+// runs from the end of the last pump, so a slow pump (a stalled machine, a long
+// repaint) is not followed by one pump per check.
 class PumpPacer {
  public:
+  using Clock = std::chrono::steady_clock;
+  // Reads the time; tests pass their own.
+  using Now = Clock::time_point (*)();
+
   explicit PumpPacer(EventPump* pump,
-                     std::chrono::microseconds interval = std::chrono::milliseconds(10))
-      : pump_(pump), interval_(interval), last_(std::chrono::steady_clock::now()) {}
+                     std::chrono::microseconds interval = std::chrono::milliseconds(10),
+                     Now now = &Clock::now)
+      : pump_(pump), interval_(interval), now_(now), last_(now_()) {}
 
   // False once the pump has asked to stop; the caller then ends its loop.
   bool Step() {
@@ -32,20 +39,21 @@ class PumpPacer {
   // Runs the pump now, whatever the time since the last run.
   bool Flush() {
     if (pump_ == nullptr) return true;
-    last_ = std::chrono::steady_clock::now();
     stopped_ = stopped_ || !pump_->RunPending();
+    last_ = now_();
     return !stopped_;
   }
 
  private:
   bool Check() {
-    if (std::chrono::steady_clock::now() - last_ >= interval_) return Flush();
+    if (now_() - last_ >= interval_) return Flush();
     return !stopped_;
   }
 
   EventPump* pump_;
   std::chrono::microseconds interval_;
-  std::chrono::steady_clock::time_point last_;
+  Now now_;
+  Clock::time_point last_;
   std::uint32_t steps_ = 0;
   bool stopped_ = false;
 };

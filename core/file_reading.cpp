@@ -1,11 +1,13 @@
 #include "core/file_reading.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <limits>
-#include <memory>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 
 namespace gw {
 
@@ -28,30 +30,87 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
   return lines;
 }
 
-std::optional<std::string> ReadFileUpTo(const std::string& path, size_t count) {
-  // stdio rather than a stream: a stream opens a folder and then reads it as an
-  // empty file, where fread reports the error.
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                             &std::fclose);
-  if (!file) return std::nullopt;
-  std::string bytes;
-  // Sized once from a regular file's length, so reading copies nothing twice.
-  struct stat info {};
-  if (fstat(fileno(file.get()), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
-    bytes.reserve(std::min(static_cast<size_t>(info.st_size), count));
-  std::vector<char> chunk(64 * 1024);
-  while (bytes.size() < count) {
-    const size_t want = std::min(chunk.size(), count - bytes.size());
-    const size_t got = std::fread(chunk.data(), 1, want, file.get());
-    bytes.append(chunk.data(), got);
-    if (got < want) break;
+namespace {
+
+struct FileCloser {
+  explicit FileCloser(int owned) : fd(owned) {}
+  int fd;
+  FileCloser(const FileCloser&) = delete;
+  FileCloser& operator=(const FileCloser&) = delete;
+  ~FileCloser() { ::close(fd); }
+};
+
+FileRead Problem(FileProblem problem, std::string reason) {
+  return {std::nullopt, problem, std::move(reason)};
+}
+
+// read(2) that retries when a signal interrupts it.
+ssize_t ReadSome(int fd, char* into, size_t count) {
+  for (;;) {
+    const ssize_t got = ::read(fd, into, count);
+    if (got >= 0 || errno != EINTR) return got;
   }
-  if (std::ferror(file.get())) return std::nullopt;
-  return bytes;
+}
+
+// Reads up to count bytes of an open regular file of the given size. The bytes go
+// straight into the result, sized once from the length; a file that grew since
+// its length was taken is read on in steps.
+FileRead ReadOpenFile(int fd, size_t count, off_t size) {
+  std::string bytes(size > 0 ? std::min(static_cast<size_t>(size), count) : 0, '\0');
+  size_t filled = 0;
+  for (;;) {
+    if (filled == bytes.size()) {
+      if (filled >= count) break;
+      // Whether there is more, without growing the result for nothing.
+      char probe[4096];
+      const ssize_t more = ReadSome(fd, probe, std::min(sizeof probe, count - filled));
+      if (more < 0) return Problem(FileProblem::kCannotOpen, std::strerror(errno));
+      if (more == 0) break;
+      bytes.append(probe, static_cast<size_t>(more));
+      filled = bytes.size();
+      continue;
+    }
+    const ssize_t got = ReadSome(fd, bytes.data() + filled, bytes.size() - filled);
+    if (got < 0) return Problem(FileProblem::kCannotOpen, std::strerror(errno));
+    if (got == 0) break;
+    filled += static_cast<size_t>(got);
+  }
+  bytes.resize(filled);
+  return {std::move(bytes), FileProblem::kNone, {}};
+}
+
+}  // namespace
+
+FileRead ReadRegularFilePrefix(const std::string& path, size_t count) {
+  // Non-blocking, so that opening a FIFO returns at once and fstat can refuse it;
+  // the flag changes nothing for a regular file.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return Problem(FileProblem::kCannotOpen, std::strerror(errno));
+  const FileCloser closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return Problem(FileProblem::kCannotOpen, std::strerror(errno));
+  // A folder cannot be opened as a file at all; other special files could be
+  // read, but without end or without blocking.
+  if (S_ISDIR(info.st_mode)) return Problem(FileProblem::kCannotOpen, "it is a folder");
+  if (!S_ISREG(info.st_mode)) return Problem(FileProblem::kNotRegular, "it is not a regular file");
+  return ReadOpenFile(fd, count, info.st_size);
+}
+
+FileRead ReadRegularFile(const std::string& path, size_t limit) {
+  // One byte more than the limit tells a file over it, even one that grows.
+  FileRead read = ReadRegularFilePrefix(path, limit == SIZE_MAX ? limit : limit + 1);
+  if (read.bytes && read.bytes->size() > limit)
+    return Problem(FileProblem::kTooLarge,
+                   "it is larger than " + std::to_string(limit >> 20) + " MiB");
+  return read;
+}
+
+std::optional<std::string> ReadFileUpTo(const std::string& path, size_t count) {
+  return ReadRegularFilePrefix(path, count).bytes;
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-  return ReadFileUpTo(path, std::numeric_limits<size_t>::max());
+  return ReadRegularFile(path).bytes;
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {

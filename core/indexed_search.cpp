@@ -1,5 +1,7 @@
 #include "core/indexed_search.h"
 
+#include <limits>
+
 #include "core/attached_inspection.h"
 #include "core/pattern_fit.h"
 #include "core/pattern_inspection.h"
@@ -8,11 +10,13 @@
 namespace gw {
 
 bool IndexedWords::Collect(std::string_view pattern, std::string_view rack,
-                           std::vector<std::string>& list, PumpPacer& pacer) const {
+                           std::vector<std::string>& list, PumpPacer& pacer,
+                           size_t max_words) const {
   const std::string_view tiles = Trimmed(rack);
   const PatternFit fit(pattern, tiles);
   if (fit.Places().empty()) return true;
   for (SearchIndex::TokenId id : index_.PatternCandidates(pattern, tiles)) {
+    if (list.size() > max_words) break;
     if (std::optional<std::string> word = fit.Listed(index_.Token(id)))
       list.push_back(std::move(*word));
     if (!pacer.Step()) return false;
@@ -25,12 +29,14 @@ bool IndexedWords::CollectEach(const std::vector<std::string>& patterns, std::st
                                PumpPacer& pacer) const {
   grid.assign(patterns.size(), {});
   for (size_t k = 0; k < patterns.size(); ++k)
-    if (!Collect(patterns[k], rack, grid[k], pacer)) return false;
+    if (!Collect(patterns[k], rack, grid[k], pacer, std::numeric_limits<size_t>::max()))
+      return false;
   return true;
 }
 
 std::vector<std::string> CollectRackWords(const SearchIndex& index, std::string_view rack,
-                                          int length_limit, RackMode mode, EventPump* pump) {
+                                          int length_limit, RackMode mode, EventPump* pump,
+                                          size_t max_words) {
   RackTest test(rack, length_limit, mode);
   PumpPacer pacer(pump);
   const std::vector<SearchIndex::TokenId> candidates = mode == RackMode::kAllLetters
@@ -41,7 +47,7 @@ std::vector<std::string> CollectRackWords(const SearchIndex& index, std::string_
   auto decide = [&](SearchIndex::TokenId id) {
     const std::string_view word = index.Token(id);
     if (test.Fits(word)) found.push_back(test.Listed(word));
-    return pacer.Step();
+    return found.size() <= max_words && pacer.Step();
   };
   if (mode == RackMode::kAllLetters) {
     // Blanks stand in for missing letters here, so no token can be ruled out unseen.
@@ -55,9 +61,10 @@ std::vector<std::string> CollectRackWords(const SearchIndex& index, std::string_
 }
 
 std::optional<RackSearchResult> RackSearch(const SearchIndex& index, std::string_view rack,
-                                           RackMode mode, EventPump* pump) {
+                                           RackMode mode, EventPump* pump, size_t max_rows) {
   if (!RackHoldsTiles(rack)) return std::nullopt;
-  return RackSearchRows(CollectRackWords(index, rack, kRackLengthLimit, mode, pump), rack);
+  return RackSearchRows(CollectRackWords(index, rack, kRackLengthLimit, mode, pump, max_rows), rack,
+                        max_rows);
 }
 
 InspectionRun InspectPattern(const SearchIndex& index, const BoardModel& board,

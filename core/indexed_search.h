@@ -24,7 +24,7 @@ class IndexedWords final : public PatternWords {
   explicit IndexedWords(const SearchIndex& index) : index_(index) {}
 
   bool Collect(std::string_view pattern, std::string_view rack, std::vector<std::string>& list,
-               PumpPacer& pacer) const override;
+               PumpPacer& pacer, size_t max_words) const override;
   bool CollectEach(const std::vector<std::string>& patterns, std::string_view rack,
                    std::vector<std::vector<std::string>>& grid, PumpPacer& pacer) const override;
 
@@ -32,14 +32,17 @@ class IndexedWords final : public PatternWords {
   const SearchIndex& index_;
 };
 
-// CollectRackWords over the index's text: the same words in the same order.
+// CollectRackWords over the index's text: the same words in the same order,
+// until more than max_words are found.
 std::vector<std::string> CollectRackWords(const SearchIndex& index, std::string_view rack,
                                           int length_limit, RackMode mode,
-                                          EventPump* pump = nullptr);
+                                          EventPump* pump = nullptr,
+                                          size_t max_words = kMaxResultRows);
 
 // RackSearch over the index's text: the same rows and count text.
 std::optional<RackSearchResult> RackSearch(const SearchIndex& index, std::string_view rack,
-                                           RackMode mode, EventPump* pump = nullptr);
+                                           RackMode mode, EventPump* pump = nullptr,
+                                           size_t max_rows = kMaxResultRows);
 
 // InspectPattern over the index's text ("Inspect with Rack", "Inspect Possibilities").
 InspectionRun InspectPattern(const SearchIndex& index, const BoardModel& board,

@@ -18,6 +18,8 @@ struct InspectRequest {
   std::string pattern;
   Direction direction = Direction::kAcross;
   std::string rack;
+  // The run stops past this many rows.
+  std::size_t max_rows = kMaxResultRows;
   bool operator==(const InspectRequest&) const = default;
 };
 

@@ -12,12 +12,14 @@ std::string FinishedText(size_t count) {
 }
 
 bool CollectPatternWords(std::string_view dictionary_text, std::string_view pattern,
-                         std::string_view rack, std::vector<std::string>& list, PumpPacer& pacer) {
+                         std::string_view rack, std::vector<std::string>& list, PumpPacer& pacer,
+                         size_t max_words) {
   const PatternFit fit(pattern, Trimmed(rack));
   if (fit.Places().empty()) return true;
   return WalkTokens(
       dictionary_text,
       [&](std::string_view token) {
+        if (list.size() > max_words) return;
         if (std::optional<std::string> word = fit.Listed(token)) list.push_back(std::move(*word));
       },
       pacer);
@@ -36,11 +38,16 @@ InspectionRun InspectPattern(const PatternWords& source, const BoardModel& board
   PumpPacer pacer(pump);
   run.Show(std::string(kStartPatternMatching), on_status);
   std::vector<std::string> words;
-  if (!source.Collect(request.pattern, request.rack, words, pacer)) {
+  if (!source.Collect(request.pattern, request.rack, words, pacer, request.max_rows)) {
     run.stopped = true;
     return run;
   }
-  run.Show(FinishedText(words.size()), on_status);
+  if (words.size() > request.max_rows) {
+    words.resize(request.max_rows);
+    run.Show(std::string(kRowLimitText), on_status);
+  } else {
+    run.Show(FinishedText(words.size()), on_status);
+  }
   const Cell start{request.selection.left, request.selection.top};
   run.rows = WordRows(words, board, start, request.direction, 0);
   return run;

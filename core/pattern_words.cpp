@@ -6,8 +6,9 @@
 namespace gw {
 
 bool WalkedWords::Collect(std::string_view pattern, std::string_view rack,
-                          std::vector<std::string>& list, PumpPacer& pacer) const {
-  return CollectPatternWords(text_, pattern, rack, list, pacer);
+                          std::vector<std::string>& list, PumpPacer& pacer,
+                          size_t max_words) const {
+  return CollectPatternWords(text_, pattern, rack, list, pacer, max_words);
 }
 
 bool WalkedWords::CollectEach(const std::vector<std::string>& patterns, std::string_view rack,

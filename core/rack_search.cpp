@@ -94,13 +94,14 @@ bool WordFitsRack(std::string_view word, std::string_view rack, int length_limit
 }
 
 std::vector<std::string> CollectRackWords(std::string_view dictionary_text, std::string_view rack,
-                                          int length_limit, RackMode mode, EventPump* pump) {
+                                          int length_limit, RackMode mode, EventPump* pump,
+                                          size_t max_words) {
   RackTest test(rack, length_limit, mode);
   std::vector<std::string> found;
   WalkTokens(
       dictionary_text,
       [&](std::string_view word) {
-        if (test.Fits(word)) found.push_back(test.Listed(word));
+        if (found.size() <= max_words && test.Fits(word)) found.push_back(test.Listed(word));
       },
       pump);
   return found;
@@ -115,17 +116,23 @@ std::string RackFoundText(size_t count) {
 }
 
 std::optional<RackSearchResult> RackSearch(std::string_view dictionary_text, std::string_view rack,
-                                           RackMode mode, EventPump* pump) {
+                                           RackMode mode, EventPump* pump, size_t max_rows) {
   if (!RackHoldsTiles(rack)) return std::nullopt;
-  return RackSearchRows(CollectRackWords(dictionary_text, rack, kRackLengthLimit, mode, pump),
-                        rack);
+  return RackSearchRows(
+      CollectRackWords(dictionary_text, rack, kRackLengthLimit, mode, pump, max_rows), rack,
+      max_rows);
 }
 
-RackSearchResult RackSearchRows(const std::vector<std::string>& words, std::string_view rack) {
+RackSearchResult RackSearchRows(std::vector<std::string> words, std::string_view rack,
+                                size_t max_rows) {
   RackSearchResult result;
+  result.status = RackFoundText(words.size());
+  if (words.size() > max_rows) {
+    words.resize(max_rows);
+    result.status = kRowLimitText;
+  }
   result.rows =
       WordRows(words, BoardModel{}, Cell{}, Direction::kNoPosition, static_cast<int>(rack.size()));
-  result.status = RackFoundText(words.size());
   return result;
 }
 

@@ -74,11 +74,13 @@ class RackTest {
 bool WordFitsRack(std::string_view word, std::string_view rack, int length_limit, RackMode mode);
 
 // Every word of the dictionary walk over dictionary_text that passes the rack
-// test, in dictionary order, as RackTest::Listed writes it. The pump gets a turn
-// about every 10 ms; when it asks to stop, the words found so far come back.
+// test, in dictionary order, as RackTest::Listed writes it, until more than
+// max_words are found. The pump gets a turn about every 10 ms; when it asks to
+// stop, the words found so far come back.
 std::vector<std::string> CollectRackWords(std::string_view dictionary_text, std::string_view rack,
                                           int length_limit, RackMode mode,
-                                          EventPump* pump = nullptr);
+                                          EventPump* pump = nullptr,
+                                          size_t max_words = kMaxResultRows);
 
 // Whether the rack text holds more than spaces and control characters; a rack
 // search with nothing else does nothing at all.
@@ -94,14 +96,18 @@ struct RackSearchResult {
 };
 
 // The rows and count text of a rack search that found words (as RackTest::Listed
-// writes them) with the rack text as typed.
-RackSearchResult RackSearchRows(const std::vector<std::string>& words, std::string_view rack);
+// writes them) with the rack text as typed; past max_rows words, the first
+// max_rows rows with kRowLimitText.
+RackSearchResult RackSearchRows(std::vector<std::string> words, std::string_view rack,
+                                size_t max_rows = kMaxResultRows);
 
 // The whole rack search with the window's length limit: the rows scored by
 // letter values, image 2 for a word exactly as long as the rack text as typed
 // (blanks and spaces counted), and the count text. Empty optional when the rack
 // holds nothing but spaces and control characters: the command then does nothing.
+// Past max_rows words the first max_rows come back with kRowLimitText.
 std::optional<RackSearchResult> RackSearch(std::string_view dictionary_text, std::string_view rack,
-                                           RackMode mode, EventPump* pump = nullptr);
+                                           RackMode mode, EventPump* pump = nullptr,
+                                           size_t max_rows = kMaxResultRows);
 
 }  // namespace gw

@@ -1,6 +1,8 @@
 #pragma once
 // One row of the results list, as every search produces it.
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "core/direction.h"
 
@@ -24,6 +26,12 @@ constexpr RowImage WordImage(Direction direction) {
 constexpr int ImageIndex(RowImage image) {
   return static_cast<int>(image);
 }
+
+// Every search stops past this many rows: far more than a real word list gives,
+// few enough that the rows and the list showing them fit in memory.
+inline constexpr std::size_t kMaxResultRows = 5'000'000;
+// The status text of a search that stopped at its row limit.
+inline constexpr std::string_view kRowLimitText = "Stopped: more than 5000000 rows.";
 
 struct ResultRow {
   std::string word;  // the caption

@@ -49,7 +49,7 @@ std::string WordListSetting(const std::string& folder, const std::string& path) 
 }
 
 std::string WordListPath(const std::string& folder, const std::string& setting) {
-  if (setting.empty()) return InFolder(folder, kDefaultWordListFile);
+  if (setting.empty()) return InFolder(folder, kDictionaryFileName);
   if (IsBareFileName(setting)) return InFolder(folder, setting);
   return setting;
 }
@@ -60,7 +60,7 @@ std::string WordListName(const std::string& folder, const std::string& path) {
 }
 
 StartupWordList StartupWordListFor(const std::string& folder, const std::string& setting) {
-  const std::string default_path = InFolder(folder, kDefaultWordListFile);
+  const std::string default_path = InFolder(folder, kDictionaryFileName);
   const std::string chosen = WordListPath(folder, setting);
   const bool is_default =
       fs::path(chosen).lexically_normal() == fs::path(default_path).lexically_normal();
@@ -70,7 +70,7 @@ StartupWordList StartupWordListFor(const std::string& folder, const std::string&
 
 std::string UnreadableWordListMessage(const std::string& path) {
   return "The word list " + path + " cannot be read; the default list " +
-         std::string(kDefaultWordListFile) + " is used instead.";
+         std::string(kDictionaryFileName) + " is used instead.";
 }
 
 }  // namespace gw

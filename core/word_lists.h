@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace gw {
+#include "core/program_files.h"
 
-// The default list's file name in the program folder.
-inline constexpr char kDefaultWordListFile[] = "twx.txt";
+namespace gw {
 
 // A list the program ships: its file name in the program folder and its caption.
 struct KnownWordList {
@@ -21,7 +20,7 @@ struct KnownWordList {
 
 // The shipped lists in menu order, the default first.
 inline constexpr std::array<KnownWordList, 2> kKnownWordLists{{
-    {kDefaultWordListFile, "ENABLE (default)"},
+    {kDictionaryFileName, "ENABLE (default)"},
     {"broad.txt", "Broad"},
 }};
 

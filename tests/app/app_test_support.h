@@ -2,7 +2,6 @@
 // A program folder made for one test, and a main window started from it.
 #include <gtest/gtest.h>
 
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
@@ -12,6 +11,7 @@
 
 #include "app/main_window.h"
 #include "app/main_window_ui.h"
+#include "app/program_settings.h"
 #include "fake_ui_services.h"
 
 // Shows a QString as its text when a test fails.
@@ -43,7 +43,7 @@ class ProgramFolder {
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    QSettings().clear();  // every window starts as in its first run
+    ProgramSettings().clear();  // every window starts as in its first run
     form = std::make_unique<TForm1>(folder.Path(), services);
     form->show();
     form->activateWindow();

@@ -24,18 +24,21 @@ class QtApplicationEnvironment : public ::testing::Environment {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(DropSizeHintNotices);
     app_ = std::make_unique<QApplication>(argc_, argv_);
-    // Settings go to a folder of the test run, never to the user's own.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+    // The program's settings go to a folder of this run, never the user's own.
+    settings_ = std::make_unique<QTemporaryDir>();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_->path());
   }
-  void TearDown() override { app_.reset(); }
+  void TearDown() override {
+    settings_.reset();
+    app_.reset();
+  }
 
  private:
   int argc_ = 1;
   char name_[10] = "app_tests";
   char* argv_[2] = {name_, nullptr};
   std::unique_ptr<QApplication> app_;
-  QTemporaryDir settings_;
+  std::unique_ptr<QTemporaryDir> settings_;
 };
 
 const ::testing::Environment* const kQtEnvironment =

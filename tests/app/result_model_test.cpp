@@ -130,3 +130,34 @@ TEST_F(ResultModelTest, AppendsInBatchesInOrder) {
 
 }  // namespace
 }  // namespace gw::app
+
+namespace gw::app {
+namespace {
+
+// A clock that jumps 20 ms at every reading, as on a machine that is stopped
+// and continued all the time: the pump is due at every check.
+PumpPacer::Clock::time_point StalledNow() {
+  static PumpPacer::Clock::time_point time;
+  time += std::chrono::milliseconds(20);
+  return time;
+}
+
+class PassPump : public EventPump {
+ public:
+  bool RunPending() override { return true; }
+};
+
+TEST(ResultModelFill, AStalledMachineDoesNotInsertAtEveryPump) {
+  ResultModel model{ResultImages()};
+  int insertions = 0;
+  QObject::connect(&model, &QAbstractItemModel::rowsInserted, [&] { ++insertions; });
+  std::vector<ResultRow> rows(200'000, ResultRow{"W", 1, 1, RowImage::kWord});
+  PassPump pump;
+  AppendInBatches(model, rows, &pump, &StalledNow);
+  EXPECT_EQ(model.rowCount(), 200'000);
+  // 781 pumps; each insertion adds at least a quarter of the rows listed.
+  EXPECT_LE(insertions, 30);
+}
+
+}  // namespace
+}  // namespace gw::app

@@ -165,7 +165,7 @@ size_t ComparePatternSearches(std::string_view text, const SearchIndex& index,
       EXPECT_EQ(indexed_grid[k], walked_grid[k])
           << "pattern '" << patterns[k] << "' rack '" << rack << "'";
       std::vector<std::string> one;
-      EXPECT_TRUE(indexed.Collect(patterns[k], rack, one, pacer));
+      EXPECT_TRUE(indexed.Collect(patterns[k], rack, one, pacer, kMaxResultRows));
       EXPECT_EQ(one, walked_grid[k]) << "pattern '" << patterns[k] << "' rack '" << rack << "'";
       ++cases;
     }
