@@ -3,8 +3,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "app/board_cell_delegate.h"
 #include "app/error_display.h"
@@ -53,7 +55,8 @@ std::optional<Cell> MovedCell(Cell cell, int key) {
 
 }  // namespace
 
-BoardView::BoardView(BoardTableModel* cells, QWidget* parent) : QTableView(parent), cells_(cells) {
+BoardView::BoardView(BoardTableModel* cells, QWidget* parent)
+    : QTableView(parent), cells_(cells), letter_font_(font()) {
   setModel(cells_);
   setItemDelegate(new BoardCellDelegate(
       *this,
@@ -82,6 +85,37 @@ BoardView::BoardView(BoardTableModel* cells, QWidget* parent) : QTableView(paren
 
   selectionModel()->setCurrentIndex(cells_->index(0, 0), QItemSelectionModel::ClearAndSelect);
   ApplyMode();
+}
+
+void BoardView::SetLetterFont(const QFont& font) {
+  letter_font_ = font;
+  ApplyCellSize(CellSize());
+}
+
+int BoardView::CellSize() const {
+  return horizontalHeader()->defaultSectionSize() - kLineWidth;
+}
+
+void BoardView::resizeEvent(QResizeEvent* event) {
+  // The area without scroll bars, so that showing or hiding them never feeds back.
+  const QSize area = maximumViewportSize();
+  const int fitting = std::min(area.width(), area.height()) / kBoardSize - kLineWidth;
+  ApplyCellSize(std::max(fitting, kCellSize));
+  QTableView::resizeEvent(event);
+}
+
+void BoardView::ApplyCellSize(int side) {
+  QFont scaled = letter_font_;
+  if (letter_font_.pixelSize() > 0)
+    scaled.setPixelSize(letter_font_.pixelSize() * side / kCellSize);
+  else
+    scaled.setPointSizeF(letter_font_.pointSizeF() * side / kCellSize);
+  if (font() != scaled) setFont(scaled);
+  if (side == CellSize()) return;
+  for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+    header->setDefaultSectionSize(side + kLineWidth);
+    for (int i = 0; i < kBoardSize; ++i) header->resizeSection(i, side + kLineWidth);
+  }
 }
 
 void BoardView::SetEditing(bool on) {
@@ -185,10 +219,13 @@ void BoardView::mouseMoveEvent(QMouseEvent* event) {
 
 void BoardView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) dragging_ = false;
-  if (editing_ && event->button() == Qt::LeftButton)
-    QTableView::mouseReleaseEvent(event);
-  else
+  if (!editing_ || event->button() != Qt::LeftButton) {
     event->accept();
+    return;
+  }
+  QTableView::mouseReleaseEvent(event);
+  if (std::exchange(open_after_release_, false))
+    QTableView::edit(currentIndex(), QAbstractItemView::AllEditTriggers, nullptr);
 }
 
 void BoardView::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -206,6 +243,19 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
     event->ignore();
     return;
   }
+  if (event->key() == Qt::Key_Menu ||
+      (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+    emit menuKeyPressed();
+    event->accept();
+    return;
+  }
+  const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+  if (tab && (event->modifiers() & Qt::ControlModifier)) {
+    const bool back = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+    QAbstractScrollArea::focusNextPrevChild(!back);
+    event->accept();
+    return;
+  }
   if (!editing_ && (event->modifiers() & Qt::ShiftModifier)) {
     if (const auto cell = MovedCell(anchor_, event->key())) {
       MoveAnchor(*cell);
@@ -217,9 +267,21 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
 }
 
 bool BoardView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
-  // A click opens the editor only on the cell that was already the current one.
-  if (trigger == QAbstractItemView::SelectedClicked && !press_on_current_) return false;
+  // A click opens the editor only on the cell that was already the current one. Qt
+  // would open it only after the double-click interval and drop the keys typed
+  // meanwhile, so it opens as soon as the release is handled.
+  if (trigger == QAbstractItemView::SelectedClicked) {
+    open_after_release_ = press_on_current_;
+    return open_after_release_;
+  }
   return QTableView::edit(index, trigger, event);
+}
+
+bool BoardView::focusNextPrevChild(bool next) {
+  const QModelIndex edge = next ? cells_->index(kLastCell, kLastCell) : cells_->index(0, 0);
+  if (state() != QAbstractItemView::EditingState && currentIndex() == edge)
+    return QAbstractScrollArea::focusNextPrevChild(next);
+  return QTableView::focusNextPrevChild(next);
 }
 
 QItemSelectionModel::SelectionFlags BoardView::selectionCommand(const QModelIndex& index,

@@ -1,5 +1,6 @@
 #pragma once
-// The board grid: 15x15 cells of 20x20 pixels with one-pixel lines, painted
+// The board grid: 15x15 square cells, 20x20 pixels or larger as the grid's area
+// allows, with one-pixel lines, painted
 // cell by cell by the window, with two modes. In edit mode a cell is edited in
 // place and the selection is the current cell; in inspect mode a press selects a
 // cell, dragging or Shift+press selects a rectangle. The right button never
@@ -8,7 +9,9 @@
 // The selection is the rectangle between the current cell and an anchor cell. A
 // plain press or a key that moves the current cell brings the anchor along; in
 // inspect mode dragging, Shift+press and Shift with a movement key move only the
-// anchor, so the pressed cell stays current.
+// anchor, so the pressed cell stays current. Tab moves between cells and leaves
+// the board after the last one; Ctrl+Tab leaves it from any cell.
+#include <QFont>
 #include <QLineEdit>
 #include <QTableView>
 #include <functional>
@@ -22,7 +25,7 @@ namespace gw::app {
 class BoardView : public QTableView {
   Q_OBJECT
  public:
-  static constexpr int kCellSize = 20;
+  static constexpr int kCellSize = 20;  // the least and the first cell size
   static constexpr int kLineWidth = 1;
 
   // Paints a whole cell: column, row, the cell's rectangle, whether it is selected.
@@ -40,6 +43,11 @@ class BoardView : public QTableView {
   void SetEditMaskHandler(EditMaskHandler handler) { edit_mask_ = std::move(handler); }
 
   BoardTableModel& Cells() const { return *cells_; }
+
+  // The font of letters in cells of kCellSize; larger cells get it scaled with them.
+  void SetLetterFont(const QFont& font);
+  // The side of one cell in pixels, without the line after it.
+  int CellSize() const;
 
   // Whether in-place editing is on (edit mode).
   bool Editing() const { return editing_; }
@@ -63,6 +71,8 @@ class BoardView : public QTableView {
  signals:
   // A mouse button went down at pos, in the grid's client coordinates.
   void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+  // The Menu key or Shift+F10 was pressed on the board.
+  void menuKeyPressed();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -70,7 +80,11 @@ class BoardView : public QTableView {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // Cells grow with the grid's area, square, and never below kCellSize.
+  void resizeEvent(QResizeEvent* event) override;
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+  // Tab at the last cell and Shift+Tab at the first leave the board.
+  bool focusNextPrevChild(bool next) override;
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event) const override;
 
@@ -82,12 +96,17 @@ class BoardView : public QTableView {
   // The cell under pos; a position beside the board gives the nearest cell of its edge.
   Cell ClampedCellAt(QPoint pos) const;
 
+  // Sets every row and column to side pixels plus the line, the letters scaled along.
+  void ApplyCellSize(int side);
+
   BoardTableModel* cells_;
+  QFont letter_font_;  // for cells of kCellSize
   DrawCellHandler draw_cell_;
   EditMaskHandler edit_mask_;
   Cell anchor_;  // the selection's corner opposite the current cell
   bool editing_ = true;
   bool press_on_current_ = false;
+  bool open_after_release_ = false;  // a click on the current cell opens its editor
   bool dragging_ = false;
 };
 

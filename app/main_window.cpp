@@ -99,6 +99,7 @@ void TForm1::WireCommands() {
   Bind(ui_->Inspectattached1, &QAction::triggered, &TForm1::Inspectattached1Click);
   Bind(ui_->Button1, &QPushButton::clicked, &TForm1::Button1Click);
   Bind(ui_->Button2, &QPushButton::clicked, &TForm1::Button2Click);
+  Bind(ui_->Board, &BoardView::menuKeyPressed, &TForm1::BoardMenuKey);
   Bind(ui_->Seiko, &QTimer::timeout, &TForm1::SeikoTimer);
   Bind(ui_->edRack, &EditBox::exited, &TForm1::edRackExit);
   Bind(ui_->edFindWord, &EditBox::exited, &TForm1::edFindWordExit);

@@ -27,13 +27,14 @@
 //   Index1Click             Help > &Index                     main_window_help.cpp
 //   About1Click             Help > &About...                  main_window_help.cpp
 //   Button1Click            &Go                               main_window_searches.cpp
-//   Button2Click            &Find                             main_window_commands.cpp
+//   Button2Click            F&ind                             main_window_commands.cpp
 //   NormalInspect1Click     board popup > Inspect with &Rack  main_window_searches.cpp
 //   Fuzzylogic1Click        board popup > Inspect &Possib...  main_window_searches.cpp
 //   Inspectattached1Click   board popup > Inspect &Attached   main_window_searches.cpp
 //   RunCredits              (Inspect Attached on KDUMFTLEE)   main_window_credits.cpp
 //   ResultViewColumnClick   results header click              main_window_results.cpp
 //   BoardMouseDown          press on the board                main_window_commands.cpp
+//   BoardMenuKey            Menu key or Shift+F10 on board    main_window_commands.cpp
 //   BoardDrawCell           painting one board cell           main_window_commands.cpp
 //   SeikoTimer              blink timer tick                  main_window_commands.cpp
 //   edRackExit, edFindWordExit  edit box loses the focus      main_window_commands.cpp
@@ -132,6 +133,9 @@ class TForm1 : public QMainWindow {
   void SeikoTimer();
   void EditMode1Click();
   void BoardMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+  // Menu key or Shift+F10 on the board: in inspect mode the board's popup menu opens
+  // below the current cell.
+  void BoardMenuKey();
   void Cut1Click();
   void Copy1Click();
   void Paste1Click();
@@ -215,8 +219,8 @@ class TForm1 : public QMainWindow {
   QColor SelColor{0, 0, 0};       // fill of selected board cells
   TAboutBox* AboutBox = nullptr;  // the About dialog, created after this window
 
-  // Board files: the open and save dialogs; each opens in AppDir and offers the
-  // name chosen last.
+  // Board files: the open and save dialogs; each opens in the folder of the last
+  // board opened or saved (board_folder.h) and offers the name chosen last there.
   FileDialogRequest Opener = BoardFileDialogRequest();
   FileDialogRequest Saver = BoardFileDialogRequest();
 

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "app/board_painting.h"
+#include "app/colour_contrast.h"
 #include "app/main_window.h"
 #include "app/main_window_ui.h"
 #include "app/text_convert.h"
@@ -44,6 +45,13 @@ void TForm1::EditMode1Click() {
 void TForm1::BoardMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers /*shift*/, QPoint pos) {
   if (button != Qt::RightButton || ui_->EditMode1->isChecked()) return;
   services_.PopupMenu(*ui_->PopupMenu1, ui_->Board->viewport()->mapToGlobal(pos));
+}
+
+void TForm1::BoardMenuKey() {
+  if (ui_->EditMode1->isChecked()) return;
+  const QRect current = ui_->Board->visualRect(ui_->Board->currentIndex());
+  services_.PopupMenu(*ui_->PopupMenu1,
+                      ui_->Board->viewport()->mapToGlobal(current.bottomLeft() + QPoint(0, 1)));
 }
 
 QLineEdit* TForm1::FocusedEditBox() const {
@@ -110,8 +118,11 @@ void TForm1::BoardDrawCell(QPainter& canvas, int column, int row, const QRect& r
   canvas.fillRect(rect, fill);
   if (text.isEmpty()) return;
   canvas.setClipRect(rect);
+  // Letters on the dark squares and selections turn white where the window's text
+  // colour would not read.
   const QColor ink =
-      preview != 0 ? PreviewInkColor() : ui_->Board->palette().color(QPalette::WindowText);
+      preview != 0 ? PreviewInkColor()
+                   : ReadableTextColor(fill, ui_->Board->palette().color(QPalette::WindowText));
   if (preview != 0) {
     canvas.setPen(ink);
     canvas.drawRect(rect.adjusted(0, 0, -1, -1));

@@ -26,15 +26,23 @@ void ShowImportOutcome(UiServices& services, const ImportOutcome& outcome) {
   }
 }
 
-// A clipboard without text changes nothing; any text starts a new board, which
-// then holds whatever the page gave, imported or not.
+// Said in the status bar when a page has no board table to import.
+constexpr char kNoBoardTable[] = "No board table on the page; the board is unchanged";
+
+// A clipboard without text, or a page without a board table, changes nothing;
+// any other page starts a new board, which then holds whatever the page gave,
+// imported or not.
 void ImportClipboardPage(TForm1& form, PageKind kind) {
   // The page is 8-bit text: characters beyond Latin-1 become "?".
   const std::string page = ToText(form.Services().ClipboardText());
-  if (!page.empty()) form.New1Click();
-  BoardModel board = form.BoardCells().Board();
+  BoardModel board;
   const ImportOutcome outcome = ImportBoardPage(kind, page, board, &form.Pump());
-  if (outcome.result != ImportResult::kNoText) form.BoardCells().SetBoard(board);
+  if (outcome.result == ImportResult::kBeepOnly) {
+    form.SetStatusText(TForm1::kProgressPanel, QString::fromLatin1(kNoBoardTable));
+  } else if (outcome.result != ImportResult::kNoText) {
+    form.New1Click();
+    form.BoardCells().SetBoard(board);
+  }
   ShowImportOutcome(form.Services(), outcome);
 }
 

@@ -2,10 +2,13 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenuBar>
+#include <QTabBar>
 #include <QVBoxLayout>
 
+#include "app/column_fitter.h"
 #include "app/main_window.h"
 #include "app/main_window_ui.h"
+#include "app/menu_access_keys.h"
 #include "app/program_icon.h"
 #include "app/program_identity.h"
 
@@ -24,6 +27,7 @@ constexpr QSize kClientSize{kOuterSize.width() - 2 * kFrameWidth,
 
 constexpr int kLeftPanelWidth = 225;
 constexpr int kRackAreaHeight = 167;
+constexpr int kRackAreaMargin = 2;
 constexpr int kSplitterWidth = 3;
 constexpr int kBlinkIntervalMs = 200;
 
@@ -111,6 +115,7 @@ void TForm1::BuildMenus() {
   ui_->N1 = ui_->Edit1->addSeparator();
   ui_->PasteSpecial1 = AddItem(ui_->Edit1, QStringLiteral("Paste &from &N*th*s*..."));
   ui_->PastefromYd1 = AddItem(ui_->Edit1, QStringLiteral("Paste from &Y*d**..."));
+  AcceptEveryAccessKey(*ui_->Edit1);
 
   ui_->Tools1 = menuBar()->addMenu(QStringLiteral("&Tools"));
   ui_->EditMode1 = AddItem(ui_->Tools1, QStringLiteral("&Edit Mode"), QKeySequence(Qt::Key_F6));
@@ -140,8 +145,9 @@ void TForm1::BuildLeftPanel() {
   // Lowered outside and raised inside: an etched edge two pixels wide.
   ui_->Panel1 = NewPanel(this, QFrame::Box, QFrame::Sunken);
   ui_->Panel1->setFixedWidth(kLeftPanelWidth);
+  // The two bevels are the frame, so the rack area inside is 221 wide.
   auto* layout = new QVBoxLayout(ui_->Panel1);
-  layout->setContentsMargins(2, 2, 2, 2);
+  layout->setContentsMargins(0, 0, 0, 0);
 
   ui_->Splitter1 = new QSplitter(Qt::Vertical, ui_->Panel1);
   ui_->Splitter1->setHandleWidth(kSplitterWidth);
@@ -149,6 +155,8 @@ void TForm1::BuildLeftPanel() {
   ui_->Splitter1->setChildrenCollapsible(false);
   ui_->Splitter1->addWidget(BuildRackArea());
   ui_->Splitter1->addWidget(BuildPages());
+  // A window that shrinks takes the height from the pages; the rack area keeps its own.
+  ui_->Splitter1->setStretchFactor(0, 0);
   ui_->Splitter1->setStretchFactor(1, 1);
   ui_->Splitter1->setSizes({kRackAreaHeight, kOuterSize.height()});
   layout->addWidget(ui_->Splitter1);
@@ -156,7 +164,6 @@ void TForm1::BuildLeftPanel() {
 
 QWidget* TForm1::BuildRackArea() {
   ui_->Panel3 = NewPanel(nullptr, QFrame::NoFrame, QFrame::Plain);
-  ui_->Panel3->setMinimumHeight(1);
   ui_->Label1 = NewLabel(QStringLiteral("Rack letters:"), ui_->Panel3, {10, 16});
   ui_->edRack = new EditBox(ui_->Panel3);
   ui_->edRack->setGeometry(10, 32, 134, 22);
@@ -168,6 +175,8 @@ QWidget* TForm1::BuildRackArea() {
                                         QStringLiteral("Find words with &all letters of rack")},
                                        ui_->Panel3);
   ui_->rdgFindOptions->setGeometry(2, 61, 217, 65);
+  // Neither the splitter nor a small window hides the rack box, Go or the options.
+  ui_->Panel3->setMinimumHeight(ui_->rdgFindOptions->geometry().bottom() + 1 + kRackAreaMargin);
   return ui_->Panel3;
 }
 
@@ -198,11 +207,16 @@ QWidget* TForm1::BuildPages() {
   ui_->ResultView->header()->resizeSection(0, 75);
   ui_->ResultView->header()->resizeSection(1, 65);
   ui_->ResultView->header()->resizeSection(2, 65);
+  // Whole words show in the Word column, however long; a width the user gives it stays.
+  new ColumnFitter(*ui_->ResultView, 0);
   results->addWidget(ui_->ResultView);
   ui_->PageControl1->addTab(ui_->TabSheet1, QStringLiteral("&Results"));
   ui_->PageControl1->addTab(BuildDictionaryPage(), QStringLiteral("&Dictionary:"));
   ui_->PageControl1->addTab(BuildMovesPage(), QStringLiteral("&Moves"));
   ui_->PageControl1->setCurrentWidget(ui_->TabSheet1);
+  // The pages give up their rows before the rack area gives up any height; their
+  // tabs stay in sight.
+  ui_->Panel2->setMinimumHeight(ui_->PageControl1->tabBar()->sizeHint().height());
   return ui_->Panel2;
 }
 
@@ -229,7 +243,8 @@ QWidget* TForm1::BuildDictionaryPage() {
   ui_->Label2 = NewLabel(QStringLiteral("Word:"), ui_->GroupBox1, {10, 19});
   ui_->edFindWord = new EditBox(ui_->GroupBox1);
   ui_->edFindWord->setGeometry(48, 16, 105, 22);
-  ui_->Button2 = new QPushButton(QStringLiteral("&Find"), ui_->GroupBox1);
+  // Alt+F belongs to the File menu, so the lookup answers to Alt+I.
+  ui_->Button2 = new QPushButton(QStringLiteral("F&ind"), ui_->GroupBox1);
   ui_->Button2->setGeometry(160, 14, 49, 25);
   ui_->lblFindResult = new QLabel(ui_->GroupBox1);
   ui_->lblFindResult->setGeometry(8, 52, 201, 13);
@@ -251,7 +266,7 @@ void TForm1::BuildBoardPanel() {
   ui_->Board = new BoardView(board_cells_, ui_->Panel4);
   QFont bold = WindowFont();
   bold.setBold(true);
-  ui_->Board->setFont(bold);
+  ui_->Board->SetLetterFont(bold);
   layout->addWidget(ui_->Board);
 }
 
@@ -270,6 +285,8 @@ void TForm1::SetTabOrder() {
   setTabOrder(ui_->Button1, ui_->rdgFindOptions->Item(0));
   setTabOrder(ui_->rdgFindOptions->Item(0), ui_->rdgFindOptions->Item(1));
   setTabOrder(ui_->rdgFindOptions->Item(1), ui_->Board);
+  // Typing goes into the rack box from the start.
+  ui_->edRack->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace gw::app

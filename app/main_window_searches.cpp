@@ -21,6 +21,14 @@ constexpr char kSearchingBlink[] = "Searching...";
 
 using Clock = SearchClock;
 
+// Empties the results list with the count and time of the search before, so
+// that nothing of it shows while the next one runs.
+void ClearLastOutcome(TForm1& form) {
+  form.Ui().ResultItems->Clear();
+  form.SetStatusText(TForm1::kProgressPanel, QString());
+  form.SetStatusText(TForm1::kTimePanel, QString());
+}
+
 // Sets the three Inspect items of the board's popup menu to enabled.
 void EnableInspectItems(TForm1& form, bool enabled) {
   for (QAction* item :
@@ -33,7 +41,7 @@ void EnableInspectItems(TForm1& form, bool enabled) {
 // current dictionary, the walk otherwise.
 void RunInspection(TForm1& form, InspectKind kind, const InspectRequest& request) {
   const InspectCommand& command = InspectCommandOf(kind);
-  form.Ui().ResultItems->Clear();
+  ClearLastOutcome(form);
   const Blinking blinking(form, FromText(command.blink));
   const Clock::time_point start = Clock::now();
   const StatusFn show = [&form](const std::string& text) {
@@ -82,7 +90,10 @@ void Inspect(TForm1& form, InspectKind kind) {
 void TForm1::Button1Click() {
   const std::string rack = ToText(ui_->edRack->text());
   if (Trimmed(rack).empty()) return;
-  ui_->ResultItems->Clear();
+  ClearLastOutcome(*this);
+  // Disabling the focused Go would pass the focus on to the options; the rack box
+  // keeps it for the next rack.
+  if (ui_->Button1->hasFocus()) ui_->edRack->setFocus(Qt::OtherFocusReason);
   ui_->Button1->setEnabled(false);
   const ScopeExit enable_again([this] { ui_->Button1->setEnabled(true); });
   const Clock::time_point start = Clock::now();

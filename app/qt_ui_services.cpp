@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -26,9 +27,18 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon) {
   return QMessageBox::NoIcon;
 }
 
+// The window a dialog belongs over, so that it opens centred on it: the active
+// window, else the program's main window when no window is active.
+QWidget* DialogParent() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (qobject_cast<QMainWindow*>(window) != nullptr && window->isVisible()) return window;
+  return nullptr;
+}
+
 // Runs a file dialog of the given mode; empty text when it is cancelled.
 QString AskFileName(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
-  QFileDialog dialog(QApplication::activeWindow(), QString(), request.initial_dir, request.filter);
+  QFileDialog dialog(DialogParent(), QString(), request.initial_dir, request.filter);
   dialog.setAcceptMode(mode);
   // An open dialog does not insist that the chosen file exists; opening it reports that.
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -46,7 +56,7 @@ QtUiServices::QtUiServices() = default;
 QtUiServices::~QtUiServices() = default;
 
 void QtUiServices::ShowMessage(const QString& title, const QString& text, MessageIcon icon) {
-  QMessageBox box(ToQtIcon(icon), title, text, QMessageBox::Ok, QApplication::activeWindow());
+  QMessageBox box(ToQtIcon(icon), title, text, QMessageBox::Ok, DialogParent());
   box.exec();
 }
 

@@ -1,20 +1,11 @@
 #include "app/word_list_memory.h"
 
-#include <QSettings>
-
-#include "app/program_identity.h"
+#include "app/program_settings.h"
 
 namespace gw::app {
 namespace {
 
 constexpr char kWordListKey[] = "wordList";
-
-// An INI file in the user's configuration folder, the same on every platform;
-// tests move it with QSettings::setPath.
-QSettings ProgramSettings() {
-  return QSettings(QSettings::IniFormat, QSettings::UserScope, QLatin1String(kProgramTitle),
-                   QLatin1String(kProgramTitle));
-}
 
 }  // namespace
 

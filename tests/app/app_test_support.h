@@ -11,6 +11,7 @@
 
 #include "app/main_window.h"
 #include "app/main_window_ui.h"
+#include "app/program_settings.h"
 #include "fake_ui_services.h"
 
 // Shows a QString as its text when a test fails.
@@ -42,6 +43,7 @@ class ProgramFolder {
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ProgramSettings().clear();  // every window starts as in its first run
     form = std::make_unique<TForm1>(folder.Path(), services);
     form->show();
     form->activateWindow();

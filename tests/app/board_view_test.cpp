@@ -152,6 +152,22 @@ TEST_F(BoardViewTest, AnEmptiedCellIsStoredEmpty) {
   EXPECT_EQ(cells.Cell(0, 0), "");
 }
 
+TEST_F(BoardViewTest, ALetterTypedRightAfterAClickOnTheCurrentCellIsKept) {
+  // No event pump between the click and the key: the letter comes before the
+  // double-click interval has passed.
+  Click(3, 2);
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, At(3, 2));
+  Type('w');
+  Type(Qt::Key_Return);
+  EXPECT_EQ(cells.Cell(3, 2), "W");
+
+  // A click on another cell only moves there; the letter typed then goes in too.
+  Click(5, 2);
+  Type('e');
+  Type(Qt::Key_Return);
+  EXPECT_EQ(cells.Cell(5, 2), "E");
+}
+
 TEST_F(BoardViewTest, LookingAtALongCellKeepsItsText) {
   cells.SetCell(0, 0, "QU");
   Type(Qt::Key_F2);
@@ -184,11 +200,8 @@ TEST_F(BoardViewTest, TabMovesBetweenCells) {
   Type(Qt::Key_Tab);
   EXPECT_EQ(view.currentIndex(), cells.index(1, 0));
   EXPECT_EQ(view.CurrentSelection(), (Selection{0, 1, 0, 1}));
-  view.SetSelection({14, 14, 14, 14});
-  Type(Qt::Key_Tab);
-  EXPECT_EQ(view.currentIndex(), cells.index(0, 0));
   Type(Qt::Key_Backtab);
-  EXPECT_EQ(view.currentIndex(), cells.index(14, 14));
+  EXPECT_EQ(view.currentIndex(), cells.index(0, 14));
   EXPECT_TRUE(view.hasFocus());
 }
 

@@ -112,7 +112,7 @@ TEST_F(CreditsTest, AWholeRunShowsThePictureThenLeavesAnEmptyBoard) {
 
   EXPECT_EQ(placed, CreditsPictureBoard());
   EXPECT_EQ(form->BoardCells().Board(), BoardModel{});
-  EXPECT_EQ(form->StatusText(TForm1::kProgressPanel), "File|New = Stop Credits");
+  EXPECT_EQ(form->StatusText(TForm1::kProgressPanel), "");  // the hint goes with the credits
   EXPECT_TRUE(form->CreditsRunning);
   EXPECT_EQ(form->BoardSelection(), (Selection{0, 0, 0, 0}));
   for (QAction* item :

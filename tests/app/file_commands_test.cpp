@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -115,25 +117,49 @@ TEST_F(FileCommandsTest, OpenReadsTheWholeBoardAndNamesTheFile) {
   EXPECT_EQ(form->windowTitle(), "Gridwright [" + path + "]");
 }
 
-TEST_F(FileCommandsTest, FileDialogsStartInTheProgramFolderAndOfferTheLastName) {
-  folder.Write("a.gam", kEmptyBoardFile);
-  const QString opened = Choose("a.gam");
-  form->Ui().Open1->trigger();
-  form->Ui().Open1->trigger();  // cancelled
-  const QString saved = Choose("b.gam");
-  form->Ui().SaveAs1->trigger();
+TEST_F(FileCommandsTest, FileDialogsStartInTheFolderOfTheLastBoardAndOfferItsName) {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString first_folder = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+  testing::ProgramFolder boards;
+  testing::ProgramFolder others;
+  boards.Write("a.gam", kEmptyBoardFile);
+  const QString opened = QString::fromStdString(boards.FilePath("a.gam"));
+  const QString saved = QString::fromStdString(others.FilePath("b.gam"));
+  services.file_answers = {opened, "", "", saved, ""};
+  form->Ui().Open1->trigger();    // from the documents folder
+  form->Ui().Open1->trigger();    // cancelled, in the folder of a.gam
+  form->Ui().SaveAs1->trigger();  // cancelled, there too
+  form->Ui().SaveAs1->trigger();  // saved in another folder
+  form->Ui().Open1->trigger();    // cancelled, in that other folder
 
-  ASSERT_EQ(services.file_requests.size(), 3u);
-  for (const FileDialogRequest& request : services.file_requests) {
+  ASSERT_EQ(services.file_requests.size(), 5u);
+  const struct {
+    QString dir, name;
+  } expected[] = {
+      {first_folder, ""},  {boards.Path(), opened}, {boards.Path(), ""},
+      {boards.Path(), ""}, {others.Path(), ""},  // a.gam is not offered from there
+  };
+  for (size_t i = 0; i < 5; ++i) {
+    const FileDialogRequest& request = services.file_requests[i];
+    SCOPED_TRACE(i);
     EXPECT_EQ(request.filter, "Gridset files (*.gam)");
     EXPECT_EQ(request.default_suffix, "gam");
-    EXPECT_EQ(request.initial_dir, form->AppDir);
+    EXPECT_EQ(QDir(request.initial_dir), QDir(expected[i].dir))
+        << request.initial_dir.toStdString();
+    EXPECT_NE(QDir(request.initial_dir), QDir(form->AppDir));
+    EXPECT_EQ(request.initial_name, expected[i].name);
   }
-  EXPECT_TRUE(services.file_requests[0].initial_name.isEmpty());
-  EXPECT_EQ(services.file_requests[1].initial_name, opened);
-  // Each dialog keeps its own name.
-  EXPECT_TRUE(services.file_requests[2].initial_name.isEmpty());
-  EXPECT_EQ(form->Saver.initial_name, saved);
+
+  // The next run starts where this one saved last; a folder since removed is not offered.
+  TForm1 next_run(folder.Path(), services);
+  services.file_requests.clear();
+  next_run.Ui().Open1->trigger();
+  ASSERT_EQ(services.file_requests.size(), 1u);
+  EXPECT_EQ(QDir(services.file_requests[0].initial_dir), QDir(others.Path()));
+  QDir(others.Path()).removeRecursively();
+  next_run.Ui().Open1->trigger();
+  ASSERT_EQ(services.file_requests.size(), 2u);
+  EXPECT_EQ(QDir(services.file_requests[1].initial_dir), QDir(first_folder));
 }
 
 TEST_F(FileCommandsTest, CancelledDialogsChangeNothing) {

@@ -105,14 +105,19 @@ TEST_F(ImportCommandsTest, AnEmptyClipboardOnlySaysSo) {
   }
 }
 
-TEST_F(ImportCommandsTest, APageWithoutATilesTableOnlyBeepsAfterEmptyingTheBoard) {
+TEST_F(ImportCommandsTest, APageWithoutATilesTableKeepsTheBoardAndSaysSo) {
   StartFromEarlierBoard();
   services.clipboard = "<html><table><tr><td>Lobby</td></tr></table>just text</html>";
   form->Ui().PasteSpecial1->trigger();
   EXPECT_EQ(services.beeps, 1);
   EXPECT_TRUE(services.messages.empty());
-  EXPECT_EQ(form->BoardCells().Board(), BoardModel{});
-  ExpectNewBoardState();
+  BoardModel earlier;
+  earlier.SetCell(6, 7, "C");
+  EXPECT_EQ(form->BoardCells().Board(), earlier);
+  EXPECT_EQ(form->FileName, "/games/earlier.gam");
+  EXPECT_EQ(form->windowTitle(), "Gridwright [/games/earlier.gam]");
+  EXPECT_EQ(form->StatusText(TForm1::kProgressPanel),
+            "No board table on the page; the board is unchanged");
 }
 
 TEST_F(ImportCommandsTest, ThePageIsReadAsEightBitText) {

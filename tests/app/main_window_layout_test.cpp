@@ -37,11 +37,45 @@ TEST_F(MainWindowTest, ControlsSitAtTheirDesignedPlaces) {
             form->Ui().StatusBar1->width() - 1);
 }
 
+// Whether the whole of control lies inside the visible part of its parent.
+bool ShownWhole(const QWidget* control) {
+  return control->isVisible() && control->parentWidget()->rect().contains(control->geometry());
+}
+
+TEST_F(MainWindowTest, TheRadioGroupFitsInsideTheRackArea) {
+  EXPECT_EQ(form->Ui().Panel3->width(), 221);
+  EXPECT_TRUE(ShownWhole(form->Ui().rdgFindOptions));
+}
+
+TEST_F(MainWindowTest, ShrinkingTheWindowTakesHeightFromThePagesNotTheRackArea) {
+  MainWindowUi& ui = form->Ui();
+  for (const QSize size : {QSize(549, 250), QSize(549, 1)}) {
+    form->resize(size);
+    QCoreApplication::processEvents();
+    SCOPED_TRACE(form->height());
+    for (const QWidget* control :
+         {static_cast<QWidget*>(ui.edRack), static_cast<QWidget*>(ui.Button1),
+          static_cast<QWidget*>(ui.rdgFindOptions)})
+      EXPECT_TRUE(ShownWhole(control)) << control;
+    EXPECT_TRUE(ui.Splitter1->rect().contains(ui.Panel3->geometry()));
+    EXPECT_TRUE(ui.PageControl1->tabBar()->isVisible());
+  }
+  form->resize(549, 250);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ui.Panel3->height(), 167);
+
+  // Enlarged, the pages take the extra height.
+  form->resize(549, 600);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ui.Panel3->height(), 167);
+  EXPECT_GT(ui.Panel2->height(), 300);
+}
+
 TEST_F(MainWindowTest, CaptionsFontAndColumns) {
   EXPECT_EQ(form->Ui().Label1->text(), "Rack letters:");
   EXPECT_EQ(form->Ui().Button1->text(), "&Go");
   EXPECT_EQ(form->Ui().Label2->text(), "Word:");
-  EXPECT_EQ(form->Ui().Button2->text(), "&Find");
+  EXPECT_EQ(form->Ui().Button2->text(), "F&ind");
   EXPECT_EQ(form->Ui().rdgFindOptions->Item(0)->text(), "Find words &out of letters of rack");
   EXPECT_EQ(form->Ui().rdgFindOptions->Item(1)->text(), "Find words with &all letters of rack");
   EXPECT_EQ(form->Ui().PageControl1->tabText(0), "&Results");
@@ -61,6 +95,29 @@ TEST_F(MainWindowTest, CaptionsFontAndColumns) {
   }
 }
 
+TEST_F(MainWindowTest, TheWordColumnShowsWholeWordsUntilTheUserSizesIt) {
+  QTreeView& view = *form->Ui().ResultView;
+  const auto word_width = [&view](const char* word) {
+    return view.fontMetrics().horizontalAdvance(QLatin1String(word));
+  };
+  form->AddWordResults({{"CAT", 5, 3}});
+  EXPECT_EQ(view.columnWidth(0), 75);  // never narrower than designed
+
+  form->AddWordResults({{"RETAINS", 7, 7}, {"OVERSTRAINED", 14, 12}});
+  EXPECT_GT(view.columnWidth(0), ImageList::kSide + word_width("OVERSTRAINED"));
+  EXPECT_EQ(view.columnWidth(1), 65);
+
+  // A list filled anew fits its own words.
+  form->Ui().ResultItems->Clear();
+  form->AddWordResults({{"ANESTRI", 7, 7}});
+  EXPECT_LT(view.columnWidth(0), ImageList::kSide + word_width("OVERSTRAINED"));
+  EXPECT_GT(view.columnWidth(0), ImageList::kSide + word_width("ANESTRI"));
+
+  view.header()->resizeSection(0, 60);
+  form->AddWordResults({{"OVERSTRAINED", 14, 12}});
+  EXPECT_EQ(view.columnWidth(0), 60);
+}
+
 TEST_F(MainWindowTest, BoardCellsAreTwentyPixelsWithOneLineBetween) {
   const BoardView& board = *form->Ui().Board;
   EXPECT_EQ(board.model()->rowCount(), 15);
@@ -72,6 +129,33 @@ TEST_F(MainWindowTest, BoardCellsAreTwentyPixelsWithOneLineBetween) {
   // The whole board is visible in the window as designed.
   const QRect last = board.visualRect(board.model()->index(14, 14));
   EXPECT_TRUE(board.viewport()->rect().contains(last)) << last.bottom();
+}
+
+TEST_F(MainWindowTest, BoardCellsGrowWithTheWindowSquareWithTheirLetters) {
+  BoardView& board = *form->Ui().Board;
+  const auto cell_rect = [&board](int column, int row) {
+    return board.visualRect(board.model()->index(row, column));
+  };
+  const QSize start = form->size();
+  const struct {
+    QSize grow;
+    int least_cell, letters_at_least;
+  } cases[] = {{{0, 0}, 20, 11}, {{300, 0}, 20, 11}, {{300, 300}, 35, 19}, {{0, 300}, 20, 11}};
+  for (const auto& c : cases) {
+    form->resize(start + c.grow);
+    QCoreApplication::processEvents();
+    SCOPED_TRACE(form->size().width());
+    const QRect first = cell_rect(0, 0);
+    EXPECT_EQ(first.width(), first.height());
+    EXPECT_GE(first.width(), c.least_cell);
+    EXPECT_EQ(cell_rect(1, 1).topLeft(), QPoint(first.width() + 1, first.height() + 1));
+    EXPECT_GE(board.font().pixelSize(), c.letters_at_least);
+    EXPECT_EQ(board.font().pixelSize(), 11 * first.width() / 20);
+    EXPECT_TRUE(board.viewport()->rect().contains(cell_rect(14, 14)));
+  }
+  form->resize(start);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(cell_rect(0, 0).size(), QSize(20, 20));
 }
 
 TEST_F(MainWindowTest, TabVisitsThePagesThenTheRackThenTheBoard) {

@@ -107,6 +107,22 @@ TEST_F(SearchCommandsTest, GoListsTheRackWordsWithCountAndTime) {
   }
 }
 
+TEST_F(SearchCommandsTest, ANewSearchShowsNoCountOrTimeOfTheOneBefore) {
+  form->Ui().edRack->setText("AEINRST");
+  form->Ui().Button1->click();
+  ASSERT_FALSE(form->StatusText(TForm1::kProgressPanel).isEmpty());
+  QString count_while_running = "not seen";
+  QString time_while_running = "not seen";
+  // The rows arrive before the new count is written.
+  QObject::connect(form->Ui().ResultItems, &QAbstractItemModel::rowsInserted, form.get(), [&] {
+    count_while_running = form->StatusText(TForm1::kProgressPanel);
+    time_while_running = form->StatusText(TForm1::kTimePanel);
+  });
+  form->Ui().Button1->click();
+  EXPECT_EQ(count_while_running, "");
+  EXPECT_EQ(time_while_running, "");
+}
+
 TEST_F(SearchCommandsTest, GoWithABlankRackDoesNothingAtAll) {
   for (const char* rack : {"", "   "}) {
     ListEarlierRows();
@@ -286,7 +302,7 @@ TEST_F(SearchCommandsTest, TheCreditsPatternOnlyWarnsWithoutARack) {
   form->Ui().Inspectattached1->trigger();
   EXPECT_TRUE(services.messages.empty());
   EXPECT_EQ(Rows(), kEarlierRows);
-  EXPECT_EQ(form->StatusText(TForm1::kProgressPanel), "File|New = Stop Credits");
+  EXPECT_EQ(form->StatusText(TForm1::kProgressPanel), "");  // the hint goes with the credits
   EXPECT_EQ(form->BoardCells().Board(), BoardModel{});
   ExpectInspectItemsEnabled();
 }
