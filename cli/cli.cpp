@@ -1,10 +1,11 @@
 #include "cli/cli.h"
 
-#include <algorithm>
 #include <exception>
 #include <new>
 #include <ostream>
+#include <variant>
 
+#include "cli/command_line.h"
 #include "cli/output_file.h"
 #include "core/dictionary_text.h"
 
@@ -41,52 +42,59 @@ const std::string* Context::DictWalkText() {
   return walk_text_ ? &*walk_text_ : nullptr;
 }
 
+std::optional<std::string> Context::Option(const std::string& name) const {
+  const auto it = options.find(name);
+  if (it == options.end()) return std::nullopt;
+  return it->second;
+}
+
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
-      {"lookup", "lookup WORD", CmdLookup},
-      {"words", "words", CmdWords},
-      {"rack", "rack RACK [--all]", CmdRack},
-      {"score", "score WORD C,R across|down|none [--board BOARD.gam]", CmdScore},
-      {"inspect", "inspect BOARD.gam C1,R1 C2,R2 --rack|--possibilities|--attached RACK",
+      {"lookup",
+       "lookup WORD",
+       "Says whether the dictionary holds the word (exit 1 when not)",
+       {},
+       CmdLookup},
+      {"words", "words", "Writes every word of the dictionary walk, one a line", {}, CmdWords},
+      {"rack",
+       "rack RACK [--all]",
+       "The rack search: the words made of the rack's letters (# a blank)",
+       {{"--all", nullptr, "The words holding all of the rack's letters instead"}},
+       CmdRack},
+      {"score",
+       "score WORD C,R across|down|none [--board BOARD.gam]",
+       "The points of WORD laid from cell C,R (column and row 0-14)",
+       {{"--board", "BOARD.gam", "Score over the tiles of this board file"}},
+       CmdScore},
+      {"inspect",
+       "inspect BOARD.gam C1,R1 C2,R2 --rack|--possibilities|--attached RACK",
+       "The board's Inspect commands on the cells between C1,R1 and C2,R2",
+       {{"--rack", "RACK", "Inspect with Rack"},
+        {"--possibilities", "RACK", "Inspect Possibilities"},
+        {"--attached", "RACK", "Inspect Attached"}},
        CmdInspect},
-      {"moves", "moves BOARD.gam RACK [--top N]", CmdMoves},
-      {"board", "board BOARD.gam", CmdBoard},
-      {"import", "import yd|nth PAGE.html", CmdImport},
-      {"unseen", "unseen BOARD.gam [RACK]", CmdUnseen},
+      {"moves",
+       "moves BOARD.gam RACK [--top N]",
+       "Every legal play of RACK (1-7 letters, # a blank) on the board, best first",
+       {{"--top", "N", "Only the best N plays"}},
+       CmdMoves},
+      {"board",
+       "board BOARD.gam",
+       "Reads a board file and writes it back as Save As would",
+       {},
+       CmdBoard},
+      {"import",
+       "import yd|nth PAGE.html",
+       "Sets up a board from a saved game page",
+       {},
+       CmdImport},
+      {"unseen",
+       "unseen BOARD.gam [RACK]",
+       "The tiles of the standard set on neither the board nor the rack",
+       {},
+       CmdUnseen},
   };
   return commands;
-}
-
-std::optional<std::string> TakeOption(std::vector<std::string>& args, const std::string& name,
-                                      bool& missing) {
-  const auto it = std::find(args.begin(), args.end(), name);
-  if (it == args.end()) return std::nullopt;
-  if (it + 1 == args.end()) {
-    missing = true;
-    args.erase(it);
-    return std::nullopt;
-  }
-  std::string value = *(it + 1);
-  args.erase(it, it + 2);
-  return value;
-}
-
-bool TakeFlag(std::vector<std::string>& args, const std::string& name) {
-  const auto it = std::find(args.begin(), args.end(), name);
-  if (it == args.end()) return false;
-  args.erase(it);
-  return true;
-}
-
-bool IsOption(const std::string& arg) {
-  return arg.size() > 2 && arg.compare(0, 2, "--") == 0;
-}
-
-namespace {
-
-void PrintUsage(std::ostream& err) {
-  err << "usage: gridwright-cli [--dict FILE] [--json] COMMAND ARGUMENTS\ncommands:\n";
-  for (const Command& command : Commands()) err << "  " << command.usage << "\n";
 }
 
 const Command* FindCommand(const std::string& name) {
@@ -94,6 +102,17 @@ const Command* FindCommand(const std::string& name) {
     if (name == command.name) return &command;
   return nullptr;
 }
+
+void PrintUsage(std::ostream& err) {
+  err << "usage: gridwright-cli [--dict FILE] [--json] COMMAND ARGUMENTS\ncommands:\n";
+  for (const Command& command : Commands()) err << "  " << command.usage << "\n";
+}
+
+bool IsOption(const std::string& arg) {
+  return arg.size() > 2 && arg.compare(0, 2, "--") == 0;
+}
+
+namespace {
 
 // A command that runs out of memory or meets any other failure ends with a
 // message and the usage code rather than an abort.
@@ -108,6 +127,16 @@ int RunGuarded(const Command& command, Context& ctx) {
   return kUsage;
 }
 
+// Every write lands in the stream's state; one check after the last catches any.
+int FinishOutput(std::ostream& out, std::ostream& err, int code) {
+  out.flush();
+  if (!out) {
+    err << WriteFailureLine(WriteFailureReason(out));
+    return kUsage;
+  }
+  return code;
+}
+
 }  // namespace
 
 int UsageError(Context& ctx, const std::string& message) {
@@ -117,32 +146,13 @@ int UsageError(Context& ctx, const std::string& message) {
 
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
         const std::string& default_dict) {
-  std::vector<std::string> rest = args;
-  bool missing = false;
-  const std::optional<std::string> dict = TakeOption(rest, "--dict", missing);
-  const bool json = TakeFlag(rest, "--json");
-  const std::optional<std::string> sort = TakeOption(rest, "--sort", missing);
-  if (missing || rest.empty() || rest.front() == "--help") {
-    if (missing) err << "gridwright-cli: an option is missing its value\n";
-    PrintUsage(err);
-    return kUsage;
-  }
-  const Command* command = FindCommand(rest.front());
-  if (command == nullptr) {
-    err << "gridwright-cli: unknown command " << rest.front() << "\n";
-    PrintUsage(err);
-    return kUsage;
-  }
-  rest.erase(rest.begin());
-  Context ctx{std::move(rest), dict.value_or(default_dict), json, sort, out, err};
-  const int code = RunGuarded(*command, ctx);
-  // Every write lands in the stream's state; one check after the last catches any.
-  out.flush();
-  if (!out) {
-    err << WriteFailureLine(WriteFailureReason(out));
-    return kUsage;
-  }
-  return code;
+  std::variant<CommandLine, int> read = ReadCommandLine(args, out, err);
+  if (const int* code = std::get_if<int>(&read)) return FinishOutput(out, err, *code);
+  CommandLine& line = std::get<CommandLine>(read);
+  Context ctx{
+      std::move(line.args), line.dict.value_or(default_dict), line.json, line.sort, out, err};
+  ctx.options = std::move(line.options);
+  return FinishOutput(out, err, RunGuarded(*line.command, ctx));
 }
 
 }  // namespace gw::cli

@@ -3,6 +3,7 @@
 // and benchmarking. Results go to `out`; status texts, message texts and errors
 // to `err`, one line each.
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,8 +20,8 @@ enum ExitCode : int {
   kBeepOnly = 3,    // the window would only beep
 };
 
-// What every command gets: its own arguments (options it does not know are
-// left for it to read) and the shared options.
+// What every command gets: its own arguments (with any option it does not take,
+// for it to refuse), its own options that were given, and the shared options.
 struct Context {
   Context(std::vector<std::string> args_in, std::string dict_path_in, bool json_in,
           std::optional<std::string> sort_in, std::ostream& out_in, std::ostream& err_in)
@@ -37,6 +38,13 @@ struct Context {
   std::optional<std::string> sort;  // --sort COLUMN[:asc|:desc]
   std::ostream& out;
   std::ostream& err;
+  // The command's own options that were given, by name ("--top"); a flag's value is empty.
+  std::map<std::string, std::string> options;
+
+  // The value of the command's option `name`; empty optional when it was not given.
+  std::optional<std::string> Option(const std::string& name) const;
+  // Whether the command's flag `name` was given.
+  bool Flag(const std::string& name) const { return options.count(name) != 0; }
 
   // The dictionary, loaded on first use. Writes the error and returns nullptr
   // when it cannot be read.
@@ -59,14 +67,29 @@ struct Context {
 
 using CommandFn = int (*)(Context&);
 
+// An option a command takes besides its arguments.
+struct CommandOption {
+  const char* name;        // "--top"
+  const char* value_name;  // "N"; nullptr for a flag
+  const char* help;
+};
+
 struct Command {
   const char* name;
-  const char* usage;
+  const char* usage;    // the command and its arguments, as the usage texts show them
+  const char* summary;  // what it does, in one line
+  std::vector<CommandOption> options;
   CommandFn run;
 };
 
 // Every command, in the order the usage text lists them.
 const std::vector<Command>& Commands();
+
+// The command named `name`; nullptr when there is none.
+const Command* FindCommand(const std::string& name);
+
+// Writes the short usage, every command on a line of its own, to `err`.
+void PrintUsage(std::ostream& err);
 
 // Runs one command line (without the program name). default_dict is used when
 // --dict is not given. Output that cannot be written, memory that runs out or any
@@ -74,12 +97,6 @@ const std::vector<Command>& Commands();
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
         const std::string& default_dict);
 
-// Takes "--name VALUE" out of args; empty optional when absent. Sets `missing`
-// when the option is present without its value.
-std::optional<std::string> TakeOption(std::vector<std::string>& args, const std::string& name,
-                                      bool& missing);
-// Takes "--name" out of args; whether it was there.
-bool TakeFlag(std::vector<std::string>& args, const std::string& name);
 // Whether a command-line word looks like an option ("--name"), so that an
 // option a command does not know is not taken for one of its arguments.
 bool IsOption(const std::string& arg);

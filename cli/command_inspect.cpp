@@ -23,8 +23,7 @@ Selection Between(Cell a, Cell b) {
 }
 
 // Exactly one of the three mode options, with its rack.
-std::optional<std::pair<InspectKind, std::string>> TakeMode(std::vector<std::string>& args,
-                                                            bool& missing) {
+std::optional<std::pair<InspectKind, std::string>> ModeOf(const Context& ctx) {
   const std::pair<const char*, InspectKind> options[] = {
       {"--rack", InspectKind::kWithRack},
       {"--possibilities", InspectKind::kPossibilities},
@@ -32,7 +31,7 @@ std::optional<std::pair<InspectKind, std::string>> TakeMode(std::vector<std::str
   std::optional<std::pair<InspectKind, std::string>> mode;
   int given = 0;
   for (const auto& [name, value] : options) {
-    if (std::optional<std::string> rack = TakeOption(args, name, missing)) {
+    if (std::optional<std::string> rack = ctx.Option(name)) {
       mode = {value, std::move(*rack)};
       ++given;
     }
@@ -55,9 +54,8 @@ void PrintMessage(Context& ctx, std::string_view message) {
 }  // namespace
 
 int CmdInspect(Context& ctx) {
-  bool missing = false;
-  const auto mode = TakeMode(ctx.args, missing);
-  if (missing || !mode || ctx.args.size() != 3) return UsageError(ctx, kInspectUsage);
+  const auto mode = ModeOf(ctx);
+  if (!mode || ctx.args.size() != 3) return UsageError(ctx, kInspectUsage);
   for (const std::string& arg : ctx.args)
     if (IsOption(arg)) return UsageError(ctx, kInspectUsage);
   for (size_t i = 1; i < 3; ++i)

@@ -61,9 +61,8 @@ void PrintJson(Context& ctx, const std::vector<Move>& moves, const std::string& 
 }  // namespace
 
 int CmdMoves(Context& ctx) {
-  bool missing = false;
-  const std::optional<std::string> top_text = TakeOption(ctx.args, "--top", missing);
-  if (missing || ctx.args.size() != 2) return UsageError(ctx, kMovesUsage);
+  const std::optional<std::string> top_text = ctx.Option("--top");
+  if (ctx.args.size() != 2) return UsageError(ctx, kMovesUsage);
   for (const std::string& arg : ctx.args)
     if (IsOption(arg)) return UsageError(ctx, kMovesUsage);
   const std::optional<std::size_t> top = top_text ? ParseCount(*top_text) : std::nullopt;

@@ -9,7 +9,7 @@
 namespace gw::cli {
 
 int CmdRack(Context& ctx) {
-  const bool all_letters = TakeFlag(ctx.args, "--all");
+  const bool all_letters = ctx.Flag("--all");
   if (ctx.args.size() != 1 || IsOption(ctx.args.front()))
     return UsageError(ctx, "usage: rack RACK [--all]");
   // The rack box upper-cases its text when it loses the focus.

@@ -32,9 +32,8 @@ bool StaysOnBoard(Cell cell, size_t length, Direction direction) {
 }  // namespace
 
 int CmdScore(Context& ctx) {
-  bool missing = false;
-  const std::optional<std::string> board_path = TakeOption(ctx.args, "--board", missing);
-  if (missing || ctx.args.size() != 3) return UsageError(ctx, kScoreUsage);
+  const std::optional<std::string> board_path = ctx.Option("--board");
+  if (ctx.args.size() != 3) return UsageError(ctx, kScoreUsage);
   for (const std::string& arg : ctx.args)
     if (IsOption(arg)) return UsageError(ctx, kScoreUsage);
   const std::string word = UpperCase(ctx.args[0]);
