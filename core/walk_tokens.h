@@ -52,7 +52,8 @@ bool ForEachWalkToken(std::string_view text, Take&& take) {
         continue;
       }
       in_token = false;
-      if (!take(text.substr(open, at - open))) return false;
+      // Both ends lie within the text, so the view needs no range check.
+      if (!take(std::string_view(text.data() + open, at - open))) return false;
     }
   }
   // Only a text whose length is a whole number of blocks ends inside a token.
