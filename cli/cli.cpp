@@ -11,35 +11,43 @@
 
 namespace gw::cli {
 
-std::string ReadFailure(const std::string& what, const std::string& path, const FileRead& read) {
+std::string ReadFailure(const std::string& what, const std::string& path, FileProblem problem,
+                        const std::string& reason) {
   std::string text = "cannot read " + what + " " + path;
   // A file that cannot be opened is named alone; refusing a readable one needs its reason.
-  if (read.problem != FileProblem::kCannotOpen) text += ": " + read.reason;
+  if (problem != FileProblem::kCannotOpen) text += ": " + reason;
   return text;
 }
 
-std::optional<std::string> Context::ReadDictBytes() {
-  FileRead read = ReadRegularFile(dict_path);
-  if (!read.bytes) err << "gridwright-cli: " << ReadFailure("dictionary", dict_path, read) << "\n";
-  return std::move(read.bytes);
+void Context::DictUnread(FileProblem problem, const std::string& reason) {
+  err << "gridwright-cli: " << ReadFailure("dictionary", dict_path, problem, reason) << "\n";
 }
 
 const Dictionary* Context::Dict() {
   if (!tried_) {
     tried_ = true;
-    if (std::optional<std::string> bytes = ReadDictBytes()) dict_ = Dictionary::FromBytes(*bytes);
+    FileRead read = ReadRegularFile(dict_path);
+    if (read.bytes)
+      dict_ = Dictionary::FromBytes(*read.bytes);
+    else
+      DictUnread(read.problem, read.reason);
   }
   return dict_ ? &*dict_ : nullptr;
 }
 
-const std::string* Context::DictWalkText() {
-  if (dict_) return &dict_->Text();
+std::optional<std::string_view> Context::DictWalkText() {
+  if (dict_) return dict_->Text();
   if (!tried_walk_text_) {
     tried_walk_text_ = true;
-    if (std::optional<std::string> bytes = ReadDictBytes())
-      walk_text_ = WalkText(std::move(*bytes));
+    FileBytesRead read = MapRegularFile(dict_path);
+    if (read.bytes) {
+      dict_bytes_ = std::move(read.bytes);
+      walk_text_ = WalkTextOf(dict_bytes_->View(), built_walk_text_);
+    } else {
+      DictUnread(read.problem, read.reason);
+    }
   }
-  return walk_text_ ? &*walk_text_ : nullptr;
+  return walk_text_;
 }
 
 std::optional<std::string> Context::Option(const std::string& name) const {

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -52,16 +53,19 @@ struct Context {
 
   // For commands that only walk the dictionary: a text with the same walk as
   // Dict()->Text(), read without building the list of lines. Writes the error
-  // and returns nullptr when the dictionary cannot be read.
-  const std::string* DictWalkText();
+  // and returns nothing when the dictionary cannot be read. The file's bytes are mapped rather than
+  // copied where they serve as they are.
+  std::optional<std::string_view> DictWalkText();
 
  private:
-  // Reads the dictionary file's bytes; writes the error and returns nullopt on failure.
-  std::optional<std::string> ReadDictBytes();
+  // Writes the error of a dictionary file that gave no bytes.
+  void DictUnread(FileProblem problem, const std::string& reason);
 
   std::optional<Dictionary> dict_;
   bool tried_ = false;
-  std::optional<std::string> walk_text_;
+  std::optional<FileBytes> dict_bytes_;
+  std::string built_walk_text_;
+  std::optional<std::string_view> walk_text_;
   bool tried_walk_text_ = false;
 };
 
@@ -103,7 +107,8 @@ bool IsOption(const std::string& arg);
 
 // "cannot read WHAT PATH", with the reason when the file was refused rather
 // than unopenable (a FIFO, a device, a file over the size limit).
-std::string ReadFailure(const std::string& what, const std::string& path, const FileRead& read);
+std::string ReadFailure(const std::string& what, const std::string& path, FileProblem problem,
+                        const std::string& reason);
 
 // Prints a usage error naming the command and returns kUsage.
 int UsageError(Context& ctx, const std::string& message);

@@ -9,7 +9,7 @@ namespace gw::cli {
 int CmdLookup(Context& ctx) {
   if (ctx.args.size() != 1) return UsageError(ctx, "usage: lookup WORD");
   const Dictionary* dict = ctx.Dict();
-  if (dict == nullptr) return kUsage;
+  if (!dict) return kUsage;
   // The word is upper-cased as the lookup box does it when it loses the focus.
   const bool found = dict->LookupWord(UpperCase(ctx.args.front()));
   ctx.out << (found ? "Word found!" : "Word not found!") << "\n";
@@ -19,8 +19,8 @@ int CmdLookup(Context& ctx) {
 int CmdWords(Context& ctx) {
   if (!ctx.args.empty()) return UsageError(ctx, "usage: words");
   // The walk needs only the text, which is far quicker to make than the list.
-  const std::string* text = ctx.DictWalkText();
-  if (text == nullptr) return kUsage;
+  const std::optional<std::string_view> text = ctx.DictWalkText();
+  if (!text) return kUsage;
   std::string buffer;
   WalkTokens(*text, [&](std::string_view word) {
     buffer.append(word);

@@ -39,7 +39,7 @@ int CmdImport(Context& ctx) {
   if (!kind) return UsageError(ctx, "usage: import yd|nth PAGE.html");
   const std::string& path = ctx.args[1];
   const FileRead page = ReadRegularFile(path);
-  if (!page.bytes) return UsageError(ctx, ReadFailure("page", path, page));
+  if (!page.bytes) return UsageError(ctx, ReadFailure("page", path, page.problem, page.reason));
   BoardModel board;
   const ImportOutcome outcome = ImportBoardPage(*kind, *page.bytes, board);
   PrintBoard(ctx, board);

@@ -65,8 +65,8 @@ int CmdInspect(Context& ctx) {
 
   const BoardFileRead read = ReadBoardFile(ctx.args[0]);
   if (!read.board) return UsageError(ctx, read.error);
-  const std::string* dictionary_text = ctx.DictWalkText();
-  if (dictionary_text == nullptr) return kUsage;
+  const std::optional<std::string_view> dictionary_text = ctx.DictWalkText();
+  if (!dictionary_text) return kUsage;
 
   const BoardModel& board = *read.board;
   // Racks are upper-cased as the rack box does when it loses the focus.

@@ -14,8 +14,8 @@ int CmdRack(Context& ctx) {
     return UsageError(ctx, "usage: rack RACK [--all]");
   // The rack box upper-cases its text when it loses the focus.
   const std::string rack = UpperCase(ctx.args.front());
-  const std::string* dictionary_text = ctx.DictWalkText();
-  if (dictionary_text == nullptr) return kUsage;
+  const std::optional<std::string_view> dictionary_text = ctx.DictWalkText();
+  if (!dictionary_text) return kUsage;
   std::optional<RackSearchResult> result = RackSearch(
       *dictionary_text, rack, all_letters ? RackMode::kAllLetters : RackMode::kOutOfRack);
   if (!result) {

@@ -11,11 +11,9 @@
 #include "core/event_pump.h"
 #include "core/file_reading.h"
 #include "core/text_scan.h"
+#include "core/walk_tokens.h"
 
 namespace gw {
-
-// The delimiters of the dictionary walk: LF, CR and space, in that order.
-inline constexpr std::string_view kWalkDelimiters = "\n\r ";
 
 // Hands every token of text to step(std::string_view), in order, with
 // NextToken's rules and the walk delimiters, so a run of delimiters yields
@@ -24,14 +22,10 @@ inline constexpr std::string_view kWalkDelimiters = "\n\r ";
 // Returns false when it was stopped.
 template <class Step>
 bool WalkTokens(std::string_view text, Step&& step, PumpPacer& pacer) {
-  const Tokenizer tokenizer(kWalkDelimiters);
-  int cursor = 1;
-  for (;;) {
-    const TokenSpan token = tokenizer.Next(text, cursor);
-    if (token.length == 0) return true;
-    step(text.substr(static_cast<size_t>(token.start - 1), static_cast<size_t>(token.length)));
-    if (!pacer.Step()) return false;
-  }
+  return ForEachWalkToken(text, [&](std::string_view token) {
+    step(token);
+    return pacer.Step();
+  });
 }
 
 template <class Step>

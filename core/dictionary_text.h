@@ -18,6 +18,10 @@ std::string DictionaryText(std::string_view bytes);
 // copied; with one, a quoted stretch keeps its line ends, so the full text is built.
 std::string WalkText(std::string bytes);
 
+// WalkText for bytes that outlive the answer: a view of the bytes themselves
+// where they serve, else of the full text, which is then kept in built.
+std::string_view WalkTextOf(std::string_view bytes, std::string& built);
+
 // WalkText of the file at path; empty optional when it cannot be read.
 std::optional<std::string> LoadWalkText(const std::string& path);
 

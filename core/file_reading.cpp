@@ -1,6 +1,7 @@
 #include "core/file_reading.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace gw {
 
@@ -79,29 +81,52 @@ FileRead ReadOpenFile(int fd, size_t count, off_t size) {
   return {std::move(bytes), FileProblem::kNone, {}};
 }
 
-}  // namespace
+// Opens a regular file for reading and takes its length; fd is -1 (and the
+// problem set) when the file cannot be opened or is not a regular file.
+struct OpenedFile {
+  int fd = -1;
+  off_t size = 0;
+  FileRead problem;
+};
 
-FileRead ReadRegularFilePrefix(const std::string& path, size_t count) {
+OpenedFile OpenRegularFile(const std::string& path) {
   // Non-blocking, so that opening a FIFO returns at once and fstat can refuse it;
   // the flag changes nothing for a regular file.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return Problem(FileProblem::kCannotOpen, std::strerror(errno));
-  const FileCloser closer{fd};
+  if (fd < 0) return {-1, 0, Problem(FileProblem::kCannotOpen, std::strerror(errno))};
   struct stat info {};
-  if (::fstat(fd, &info) != 0) return Problem(FileProblem::kCannotOpen, std::strerror(errno));
+  FileRead problem;
+  if (::fstat(fd, &info) != 0) problem = Problem(FileProblem::kCannotOpen, std::strerror(errno));
   // A folder cannot be opened as a file at all; other special files could be
   // read, but without end or without blocking.
-  if (S_ISDIR(info.st_mode)) return Problem(FileProblem::kCannotOpen, "it is a folder");
-  if (!S_ISREG(info.st_mode)) return Problem(FileProblem::kNotRegular, "it is not a regular file");
-  return ReadOpenFile(fd, count, info.st_size);
+  else if (S_ISDIR(info.st_mode))
+    problem = Problem(FileProblem::kCannotOpen, "it is a folder");
+  else if (!S_ISREG(info.st_mode))
+    problem = Problem(FileProblem::kNotRegular, "it is not a regular file");
+  else
+    return {fd, info.st_size, {}};
+  ::close(fd);
+  return {-1, 0, std::move(problem)};
+}
+
+FileRead TooLarge(size_t limit) {
+  return Problem(FileProblem::kTooLarge,
+                 "it is larger than " + std::to_string(limit >> 20) + " MiB");
+}
+
+}  // namespace
+
+FileRead ReadRegularFilePrefix(const std::string& path, size_t count) {
+  OpenedFile file = OpenRegularFile(path);
+  if (file.fd < 0) return std::move(file.problem);
+  const FileCloser closer{file.fd};
+  return ReadOpenFile(file.fd, count, file.size);
 }
 
 FileRead ReadRegularFile(const std::string& path, size_t limit) {
   // One byte more than the limit tells a file over it, even one that grows.
   FileRead read = ReadRegularFilePrefix(path, limit == SIZE_MAX ? limit : limit + 1);
-  if (read.bytes && read.bytes->size() > limit)
-    return Problem(FileProblem::kTooLarge,
-                   "it is larger than " + std::to_string(limit >> 20) + " MiB");
+  if (read.bytes && read.bytes->size() > limit) return TooLarge(limit);
   return read;
 }
 
@@ -111,6 +136,59 @@ std::optional<std::string> ReadFileUpTo(const std::string& path, size_t count) {
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
   return ReadRegularFile(path).bytes;
+}
+
+FileBytes::FileBytes(std::string read) : read_(std::move(read)) {}
+
+FileBytes::FileBytes(FileBytes&& other) noexcept
+    : read_(std::move(other.read_)), mapped_(other.mapped_), mapped_size_(other.mapped_size_) {
+  other.mapped_ = nullptr;
+  other.mapped_size_ = 0;
+}
+
+FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
+  if (this != &other) {
+    Unmap();
+    read_ = std::move(other.read_);
+    mapped_ = std::exchange(other.mapped_, nullptr);
+    mapped_size_ = std::exchange(other.mapped_size_, 0);
+  }
+  return *this;
+}
+
+FileBytes::~FileBytes() {
+  Unmap();
+}
+
+void FileBytes::Unmap() {
+  if (mapped_ != nullptr) ::munmap(const_cast<char*>(mapped_), mapped_size_);
+  mapped_ = nullptr;
+}
+
+std::string_view FileBytes::View() const {
+  return mapped_ != nullptr ? std::string_view(mapped_, mapped_size_) : std::string_view(read_);
+}
+
+FileBytesRead MapRegularFile(const std::string& path, size_t limit) {
+  OpenedFile file = OpenRegularFile(path);
+  if (file.fd < 0) return {std::nullopt, file.problem.problem, std::move(file.problem.reason)};
+  const FileCloser closer{file.fd};
+  const auto size = static_cast<size_t>(file.size);
+  if (size > limit) {
+    FileRead refused = TooLarge(limit);
+    return {std::nullopt, refused.problem, std::move(refused.reason)};
+  }
+  if (size >= kMapFrom) {
+    // Populated at once: one call instead of a page fault for every page.
+    void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file.fd, 0);
+    if (mapped != MAP_FAILED) return {FileBytes(static_cast<const char*>(mapped), size), {}, {}};
+  }
+  // Small files, and files that report no length (as many under /proc do), are read on to their
+  // end.
+  FileRead read = ReadOpenFile(file.fd, limit == SIZE_MAX ? limit : limit + 1, file.size);
+  if (read.bytes && read.bytes->size() > limit) read = TooLarge(limit);
+  if (!read.bytes) return {std::nullopt, read.problem, std::move(read.reason)};
+  return {FileBytes(std::move(*read.bytes)), {}, {}};
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {

@@ -46,6 +46,46 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // ReadRegularFilePrefix's bytes: empty optional on any problem.
 std::optional<std::string> ReadFileUpTo(const std::string& path, std::size_t count);
 
+// A whole file's bytes, mapped into memory when the file is large (nothing is
+// copied or cleared) and read into a string otherwise. As with any mapped file,
+// a file that another program shortens while its bytes are in use ends the
+// process with SIGBUS.
+class FileBytes {
+ public:
+  explicit FileBytes(std::string read);
+  FileBytes(FileBytes&& other) noexcept;
+  FileBytes& operator=(FileBytes&& other) noexcept;
+  FileBytes(const FileBytes&) = delete;
+  FileBytes& operator=(const FileBytes&) = delete;
+  ~FileBytes();
+
+  // The bytes; valid while this object lives.
+  std::string_view View() const;
+
+ private:
+  friend struct FileBytesRead MapRegularFile(const std::string& path, std::size_t limit);
+  FileBytes(const char* mapped, std::size_t size) : mapped_(mapped), mapped_size_(size) {}
+  void Unmap();
+
+  std::string read_;
+  const char* mapped_ = nullptr;
+  std::size_t mapped_size_ = 0;
+};
+
+// Files from this size on are mapped; below it a read costs no more.
+inline constexpr std::size_t kMapFrom = std::size_t{256} << 10;
+
+// FileRead with the bytes as FileBytes.
+struct FileBytesRead {
+  std::optional<FileBytes> bytes;
+  FileProblem problem = FileProblem::kNone;
+  std::string reason;
+};
+
+// ReadRegularFile's answer (the same refusals and reasons), with the bytes of a
+// file of kMapFrom bytes or more mapped rather than read.
+FileBytesRead MapRegularFile(const std::string& path, std::size_t limit = kMaxWholeFileBytes);
+
 // Every item followed by CR LF: the text form of a word list.
 std::string JoinLines(const std::vector<std::string>& lines);
 

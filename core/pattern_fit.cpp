@@ -56,8 +56,7 @@ bool PatternFit::Supplies(std::string& word, int given_place) const {
   return true;
 }
 
-std::optional<std::string> PatternFit::Listed(std::string_view token) const {
-  // The length test turns away almost every token before any copying.
+std::optional<std::string> PatternFit::ListedOfLength(std::string_view token) const {
   if (!Matches(token)) return std::nullopt;
   std::string word(token);
   if (!Supplies(word)) return std::nullopt;

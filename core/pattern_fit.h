@@ -32,13 +32,21 @@ class PatternFit {
 
   // The token as a search lists it when it fits, its blank marks made; empty
   // optional when it does not fit.
-  std::optional<std::string> Listed(std::string_view token) const;
+  std::optional<std::string> Listed(std::string_view token) const {
+    // The length turns away almost every token of a walk, so it is tested here,
+    // before any call or copy.
+    if (token.size() != pattern_.size()) return std::nullopt;
+    return ListedOfLength(token);
+  }
 
   const std::string& Pattern() const { return pattern_; }
   // 0-based positions of the "?" places, in order.
   const std::vector<int>& Places() const { return places_; }
 
  private:
+  // Listed for a token as long as the pattern.
+  std::optional<std::string> ListedOfLength(std::string_view token) const;
+
   std::string pattern_;
   std::vector<int> places_;
   std::array<int, 256> rack_counts_{};

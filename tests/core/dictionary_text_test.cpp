@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/dictionary.h"
+#include "core/file_reading.h"
 
 namespace gw {
 namespace {
@@ -33,6 +34,8 @@ TEST(DictionaryText, AgreesWithTheLoadedDictionary) {
     const std::string joined = Dictionary::FromBytes(bytes).Text();
     EXPECT_EQ(DictionaryText(bytes), joined) << bytes;
     EXPECT_EQ(WalkedWords(WalkText(bytes)), WalkedWords(joined)) << bytes;
+    std::string built;
+    EXPECT_EQ(WalkedWords(WalkTextOf(bytes, built)), WalkedWords(joined)) << bytes;
   }
 }
 
@@ -43,6 +46,13 @@ TEST(DictionaryText, LoadWalkTextOfTheShippedDictionary) {
   const std::optional<Dictionary> dict = Dictionary::Load(path);
   ASSERT_TRUE(text && dict);
   EXPECT_EQ(WalkedWords(*text), WalkedWords(dict->Text()));
+  // Mapped, the file's own bytes serve: nothing is built.
+  const FileBytesRead mapped = MapRegularFile(path);
+  ASSERT_TRUE(mapped.bytes);
+  std::string built;
+  const std::string_view view = WalkTextOf(mapped.bytes->View(), built);
+  EXPECT_TRUE(built.empty());
+  EXPECT_EQ(WalkedWords(view), WalkedWords(dict->Text()));
 }
 
 }  // namespace

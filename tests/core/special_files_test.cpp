@@ -59,6 +59,10 @@ TEST_F(SpecialFiles, OnlyRegularFilesAreRead) {
       EXPECT_EQ(read.problem, c.problem) << c.path;
       EXPECT_EQ(read.reason, c.reason) << c.path;
     }
+    const FileBytesRead mapped = MapRegularFile(c.path);
+    EXPECT_FALSE(mapped.bytes) << c.path;
+    EXPECT_EQ(mapped.problem, c.problem) << c.path;
+    EXPECT_EQ(mapped.reason, c.reason) << c.path;
     EXPECT_FALSE(ReadWholeFile(c.path)) << c.path;
     EXPECT_FALSE(Dictionary::Load(c.path)) << c.path;
   }
@@ -73,8 +77,36 @@ TEST_F(SpecialFiles, AWholeFileReadStopsAtItsLimit) {
   EXPECT_EQ(read.problem, FileProblem::kTooLarge);
   EXPECT_EQ(read.reason, "it is larger than 1 MiB");
   EXPECT_EQ(kMaxWholeFileBytes, size_t{256} << 20);
+  // Mapped (the file is large enough to be mapped) or read, the same limit.
+  EXPECT_EQ(MapRegularFile(at_limit, size_t{1} << 20).bytes->View(),
+            std::string(size_t{1} << 20, 'A'));
+  const FileBytesRead mapped = MapRegularFile(over, size_t{1} << 20);
+  EXPECT_FALSE(mapped.bytes);
+  EXPECT_EQ(mapped.problem, FileProblem::kTooLarge);
+  EXPECT_EQ(mapped.reason, "it is larger than 1 MiB");
   // A prefix read is not limited by the file's size.
   EXPECT_EQ(ReadRegularFilePrefix(over, 3).bytes, "AAA");
+}
+
+TEST_F(SpecialFiles, MappedOrReadTheBytesAreTheFiles) {
+  std::string large(kMapFrom + 5, 'B');
+  large[7] = '\0';
+  const struct {
+    std::string bytes;
+  } cases[] = {{""}, {"AA\r\nAB"}, {std::string(kMapFrom - 1, 'C')}, {large}};
+  for (const auto& c : cases) {
+    const std::string path = File("f.txt", c.bytes);
+    FileBytesRead read = MapRegularFile(path);
+    ASSERT_TRUE(read.bytes) << c.bytes.size();
+    EXPECT_EQ(read.bytes->View(), c.bytes);
+    // The bytes move with their owner.
+    const FileBytes moved = std::move(*read.bytes);
+    EXPECT_EQ(moved.View(), c.bytes);
+  }
+  // A file under /proc reports no length but has bytes.
+  const FileBytesRead proc = MapRegularFile("/proc/self/status");
+  ASSERT_TRUE(proc.bytes);
+  EXPECT_EQ(proc.bytes->View().substr(0, 5), "Name:");
 }
 
 TEST_F(SpecialFiles, BoardFilesRefuseFifosAndDevicesWithoutBlocking) {
