@@ -264,10 +264,11 @@ struct AnchorJob {
   int position;
 };
 
-std::vector<AnchorJob> Anchors(const std::array<MoveSquares, 2>& squares, const RackTiles& rack,
-                               bool with_bounds) {
+std::vector<AnchorJob> Anchors(const std::array<MoveSquares, 2>& squares, const WordGraph& graph,
+                               const RackTiles& rack, bool with_bounds) {
   const int rack_size = static_cast<int>(rack.tiles.size());
   const RackValueSums sums = BestValueSums(rack);
+  FullRackWords full_rack(graph.Anagrams(), rack);
   std::vector<AnchorJob> jobs;
   for (int d = 0; d < 2; ++d) {
     for (int line = 0; line < kBoardSize; ++line) {
@@ -275,7 +276,8 @@ std::vector<AnchorJob> Anchors(const std::array<MoveSquares, 2>& squares, const 
       for (int position = 0; position < kBoardSize; ++position) {
         if (!squares_of_line[position].anchor) continue;
         StartBounds bounds{};
-        if (with_bounds) bounds = BoundsByStart(squares_of_line, position, rack_size, sums);
+        if (with_bounds)
+          bounds = BoundsByStart(squares_of_line, position, rack_size, sums, full_rack);
         jobs.push_back(
             {*std::max_element(bounds.begin(), bounds.end()), bounds, d, line, position});
       }
@@ -290,7 +292,7 @@ std::vector<Move> Search(const WordGraph& graph, const BoardTiles& board, const 
   if (graph.Root() == 0 || rack.tiles.empty()) return moves;
   const std::array<MoveSquares, 2> squares = {PrepareSquares(graph, board, Direction::kAcross),
                                               PrepareSquares(graph, board, Direction::kDown)};
-  std::vector<AnchorJob> jobs = Anchors(squares, rack, count != 0);
+  std::vector<AnchorJob> jobs = Anchors(squares, graph, rack, count != 0);
   if (count != 0)
     std::stable_sort(jobs.begin(), jobs.end(),
                      [](const AnchorJob& a, const AnchorJob& b) { return a.bound > b.bound; });
