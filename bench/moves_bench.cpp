@@ -31,12 +31,15 @@ gw::BoardTiles Position(const std::string& name) {
 void BM_BuildWordGraph(benchmark::State& state) {
   const gw::Dictionary& dict = Shipped();
   std::size_t bytes = 0;
+  std::size_t anagram_bytes = 0;
   for (auto _ : state) {
     gw::WordGraph graph = gw::WordGraph::FromDictionary(dict);
     bytes = graph.ArcBytes();
+    anagram_bytes = graph.Anagrams().Bytes();
     benchmark::DoNotOptimize(graph.Root());
   }
   state.counters["arc_bytes"] = static_cast<double>(bytes);
+  state.counters["anagram_bytes"] = static_cast<double>(anagram_bytes);
 }
 BENCHMARK(BM_BuildWordGraph)->Unit(benchmark::kMillisecond);
 

@@ -16,6 +16,7 @@ struct Span {
   std::array<int, 4> letter_slots{};  // placed squares by letter multiplier 1-3
   std::array<int, 4> cross_slots{};   // by the factor a tile's value gets in its cross-word
   int cross_points = 0;               // the cross-words' board tiles, multiplied
+  LetterCounts board_letters;
 };
 
 // The most the best `placed` values earn on slots of factors 3, 2 and 1, the
@@ -40,6 +41,7 @@ int SpanBound(const Span& span, const RackValueSums& sums) {
 bool Grow(Span& span, const MoveSquare& square, int rack_size) {
   if (square.tile != 0) {
     span.board_points += LetterValue(square.tile);
+    span.board_letters.Add(square.tile >= 'a' ? square.tile - 'a' : square.tile - 'A');
     return true;
   }
   if (square.cross_letters == 0 || ++span.placed > rack_size) return false;
@@ -56,6 +58,31 @@ bool Grow(Span& span, const MoveSquare& square, int rack_size) {
 
 }  // namespace
 
+FullRackWords::FullRackWords(const AnagramIndex& anagrams, const RackTiles& rack)
+    : anagrams_(anagrams), blanks_(rack.counts[kBlankIndex]) {
+  for (const char tile : rack.tiles)
+    if (tile != kBlankTile) rack_letters_.Add(tile - 'A');
+}
+
+bool FullRackWords::Possible(const LetterCounts& board_letters) {
+  if (blanks_ > 1) return true;
+  for (const auto& [letters, possible] : known_)
+    if (letters == board_letters) return possible;
+  const bool possible = Look(rack_letters_ + board_letters);
+  known_.emplace_back(board_letters, possible);
+  return possible;
+}
+
+bool FullRackWords::Look(const LetterCounts& letters) const {
+  if (blanks_ == 0) return anagrams_.Contains(letters);
+  for (int letter = 0; letter < 26; ++letter) {
+    LetterCounts with_blank = letters;
+    with_blank.Add(letter);
+    if (anagrams_.Contains(with_blank)) return true;
+  }
+  return false;
+}
+
 RackValueSums BestValueSums(const RackTiles& rack) {
   std::array<int, kRackCapacity> values{};
   std::size_t n = 0;
@@ -67,7 +94,7 @@ RackValueSums BestValueSums(const RackTiles& rack) {
 }
 
 StartBounds BoundsByStart(const MoveSquare* line, int anchor, int rack_size,
-                          const RackValueSums& sums) {
+                          const RackValueSums& sums, FullRackWords& full_rack) {
   const StartRange starts = AnchorStarts(line, anchor, rack_size);
   StartBounds bounds{};
   for (int start = starts.first; start <= starts.last; ++start) {
@@ -75,7 +102,10 @@ StartBounds BoundsByStart(const MoveSquare* line, int anchor, int rack_size,
     Span span;
     for (int end = start; end < kBoardSize && Grow(span, line[end], rack_size); ++end) {
       const bool closed = end + 1 == kBoardSize || line[end + 1].tile == 0;
-      if (end >= anchor && end > start && closed) bound = std::max(bound, SpanBound(span, sums));
+      const bool spelled =
+          span.placed < static_cast<int>(kRackCapacity) || full_rack.Possible(span.board_letters);
+      if (end >= anchor && end > start && closed && spelled)
+        bound = std::max(bound, SpanBound(span, sums));
     }
   }
   return bounds;

@@ -94,22 +94,44 @@ class LineSearch {
   // anchor on. Those squares have no tile beside them, so no cross-words.
   void LeftPart(std::uint32_t node, int length, int limit) {
     start_ = anchor_ - length;
-    if (StartMayWin(length)) Extend(anchor_, node, LeftScore(length));
+    if (StartMayWin(length) && CanPlaceOnAnchor(node)) Extend(anchor_, node, LeftScore(length));
     if (length == limit) return;
+    const std::uint32_t usable = UsableLetters();
     for (std::uint32_t i = node;; ++i) {
       const Arc arc = arcs_[i];
-      const auto letter = static_cast<std::size_t>(ArcLetter(arc));
-      if (ArcChild(arc) != 0) {
-        for (const std::size_t source : {letter, kBlankIndex}) {
-          if (counts_[source] == 0) continue;
-          Take(source);
-          left_[static_cast<std::size_t>(length)] =
-              static_cast<char>((source == kBlankIndex ? 'a' : 'A') + static_cast<int>(letter));
-          LeftPart(ArcChild(arc), length + 1, limit);
-          PutBack(source);
-        }
+      const int letter = ArcLetter(arc);
+      // Siblings come in letter order: none after the last usable letter.
+      if ((usable >> letter) == 0) return;
+      if (((usable >> letter) & 1u) != 0 && ArcChild(arc) != 0) {
+        const auto index = static_cast<std::size_t>(letter);
+        if (counts_[index] > 0)
+          LeftLetter(arc, index, static_cast<char>('A' + letter), length, limit);
+        if (counts_[kBlankIndex] > 0)
+          LeftLetter(arc, kBlankIndex, static_cast<char>('a' + letter), length, limit);
       }
       if (ArcIsLast(arc)) return;
+    }
+  }
+
+  // The left part goes on with the arc's letter, taken from the rack's tile
+  // at source.
+  void LeftLetter(Arc arc, std::size_t source, char letter, int length, int limit) {
+    Take(source);
+    left_[static_cast<std::size_t>(length)] = letter;
+    LeftPart(ArcChild(arc), length + 1, limit);
+    PutBack(source);
+  }
+
+  // Whether the node has an arc for a letter the rack can put on the anchor,
+  // checked before the left part is laid out.
+  bool CanPlaceOnAnchor(std::uint32_t node) const {
+    const std::uint32_t usable = line_[anchor_].cross_letters & UsableLetters();
+    for (std::uint32_t i = node;; ++i) {
+      const Arc arc = arcs_[i];
+      const std::uint32_t above = usable >> ArcLetter(arc);
+      if (above == 0) return false;
+      if ((above & 1u) != 0) return true;
+      if (ArcIsLast(arc)) return false;
     }
   }
 
@@ -264,10 +286,11 @@ struct AnchorJob {
   int position;
 };
 
-std::vector<AnchorJob> Anchors(const std::array<MoveSquares, 2>& squares, const RackTiles& rack,
-                               bool with_bounds) {
+std::vector<AnchorJob> Anchors(const std::array<MoveSquares, 2>& squares, const WordGraph& graph,
+                               const RackTiles& rack, bool with_bounds) {
   const int rack_size = static_cast<int>(rack.tiles.size());
   const RackValueSums sums = BestValueSums(rack);
+  FullRackWords full_rack(graph.Anagrams(), rack);
   std::vector<AnchorJob> jobs;
   for (int d = 0; d < 2; ++d) {
     for (int line = 0; line < kBoardSize; ++line) {
@@ -275,7 +298,8 @@ std::vector<AnchorJob> Anchors(const std::array<MoveSquares, 2>& squares, const 
       for (int position = 0; position < kBoardSize; ++position) {
         if (!squares_of_line[position].anchor) continue;
         StartBounds bounds{};
-        if (with_bounds) bounds = BoundsByStart(squares_of_line, position, rack_size, sums);
+        if (with_bounds)
+          bounds = BoundsByStart(squares_of_line, position, rack_size, sums, full_rack);
         jobs.push_back(
             {*std::max_element(bounds.begin(), bounds.end()), bounds, d, line, position});
       }
@@ -290,7 +314,7 @@ std::vector<Move> Search(const WordGraph& graph, const BoardTiles& board, const 
   if (graph.Root() == 0 || rack.tiles.empty()) return moves;
   const std::array<MoveSquares, 2> squares = {PrepareSquares(graph, board, Direction::kAcross),
                                               PrepareSquares(graph, board, Direction::kDown)};
-  std::vector<AnchorJob> jobs = Anchors(squares, rack, count != 0);
+  std::vector<AnchorJob> jobs = Anchors(squares, graph, rack, count != 0);
   if (count != 0)
     std::stable_sort(jobs.begin(), jobs.end(),
                      [](const AnchorJob& a, const AnchorJob& b) { return a.bound > b.bound; });

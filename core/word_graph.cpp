@@ -143,6 +143,7 @@ WordGraph WordGraph::Build(std::vector<std::string> words) {
   for (const std::string& word : words) builder.Add(word);
   WordGraph graph;
   graph.arcs_ = builder.Finish(graph.root_);
+  graph.anagrams_ = AnagramIndex::Build(words);
   return graph;
 }
 

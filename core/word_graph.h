@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/anagram_index.h"
 #include "core/dictionary.h"
 
 namespace gw {
@@ -60,8 +61,12 @@ class WordGraph {
   // Bytes held by the arc array.
   std::size_t ArcBytes() const { return arcs_.size() * sizeof(Arc); }
 
+  // The letter sets of the words of seven letters or more.
+  const AnagramIndex& Anagrams() const { return anagrams_; }
+
  private:
   std::vector<Arc> arcs_;
+  AnagramIndex anagrams_;
   std::uint32_t root_ = 0;
 };
 
