@@ -1,8 +1,5 @@
 #include "app/move_model.h"
 
-#include <algorithm>
-#include <numeric>
-
 #include "app/text_convert.h"
 #include "core/result_sort.h"
 
@@ -18,7 +15,7 @@ bool IsColumn(int column) {
 }  // namespace
 
 MoveModel::MoveModel(ImageList images, QObject* parent)
-    : QAbstractTableModel(parent), images_(std::move(images)) {}
+    : SortedTableModel(parent), images_(std::move(images)) {}
 
 void MoveModel::SetRows(std::vector<MoveRow> rows) {
   beginResetModel();
@@ -47,31 +44,9 @@ void MoveModel::ClickHeader(int column) {
 
 void MoveModel::SortBy(int column) {
   const int state = columns_[static_cast<size_t>(column)].tag;
-  std::vector<int> order(rows_.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    return CompareMoveRows(rows_[static_cast<size_t>(a)], rows_[static_cast<size_t>(b)],
-                           static_cast<MoveColumn>(column), state) < 0;
+  SortRowsInPlace(rows_, [&](const MoveRow& a, const MoveRow& b) {
+    return CompareMoveRows(a, b, static_cast<MoveColumn>(column), state) < 0;
   });
-  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-  std::vector<MoveRow> sorted;
-  sorted.reserve(rows_.size());
-  std::vector<int> new_row_of(rows_.size());
-  for (size_t to = 0; to < order.size(); ++to) {
-    const auto from = static_cast<size_t>(order[to]);
-    sorted.push_back(std::move(rows_[from]));
-    new_row_of[from] = static_cast<int>(to);
-  }
-  rows_ = std::move(sorted);
-  // The view's selection and current row follow their rows to the new places.
-  const QModelIndexList before = persistentIndexList();
-  QModelIndexList after;
-  for (const QModelIndex& index : before)
-    after.append(index.isValid()
-                     ? this->index(new_row_of[static_cast<size_t>(index.row())], index.column())
-                     : index);
-  changePersistentIndexList(before, after);
-  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 int MoveModel::ColumnTag(int column) const {

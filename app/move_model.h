@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "app/result_images.h"
+#include "app/sorted_table_model.h"
 #include "core/move_rows.h"
 
 namespace gw::app {
 
-class MoveModel : public QAbstractTableModel {
+class MoveModel : public SortedTableModel {
   Q_OBJECT
  public:
   static constexpr int kColumnCount = kMoveColumnCount;

@@ -1,7 +1,6 @@
 #include "app/result_model.h"
 
 #include <algorithm>
-#include <numeric>
 #include <string>
 #include <utility>
 
@@ -48,7 +47,7 @@ class BatchingPump final : public EventPump {
 }  // namespace
 
 ResultModel::ResultModel(ImageList images, QObject* parent)
-    : QAbstractTableModel(parent), images_(std::move(images)) {
+    : SortedTableModel(parent), images_(std::move(images)) {
   columns_[0].image = ImageIndex(RowImage::kSortDown);
 }
 
@@ -71,36 +70,7 @@ void ResultModel::Append(std::span<ResultRow> rows) {
 
 void ResultModel::Sort(const std::function<int(const ResultRow&, const ResultRow&)>& compare) {
   if (rows_.size() < 2) return;
-  std::vector<int> order(rows_.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    return compare(rows_[static_cast<size_t>(a)], rows_[static_cast<size_t>(b)]) < 0;
-  });
-
-  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-  std::vector<ResultRow> sorted;
-  sorted.reserve(rows_.size());
-  std::vector<int> new_row_of(rows_.size());
-  for (size_t to = 0; to < order.size(); ++to) {
-    const auto from = static_cast<size_t>(order[to]);
-    sorted.push_back(std::move(rows_[from]));
-    new_row_of[from] = static_cast<int>(to);
-  }
-  rows_ = std::move(sorted);
-  MoveSelection(new_row_of);
-  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-}
-
-// The view's selection and current row follow their rows to the new places.
-void ResultModel::MoveSelection(const std::vector<int>& new_row_of) {
-  const QModelIndexList before = persistentIndexList();
-  QModelIndexList after;
-  after.reserve(before.size());
-  for (const QModelIndex& index : before)
-    after.append(index.isValid()
-                     ? this->index(new_row_of[static_cast<size_t>(index.row())], index.column())
-                     : index);
-  changePersistentIndexList(before, after);
+  SortRowsInPlace(rows_, [&](const ResultRow& a, const ResultRow& b) { return compare(a, b) < 0; });
 }
 
 ResultModel::Column& ResultModel::ColumnAt(int column) {

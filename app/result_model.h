@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/result_images.h"
+#include "app/sorted_table_model.h"
 #include "core/board_model.h"
 #include "core/direction.h"
 #include "core/event_pump.h"
@@ -18,7 +19,7 @@
 
 namespace gw::app {
 
-class ResultModel : public QAbstractTableModel {
+class ResultModel : public SortedTableModel {
   Q_OBJECT
  public:
   static constexpr int kColumnCount = 3;
@@ -74,7 +75,6 @@ class ResultModel : public QAbstractTableModel {
   };
   Column& ColumnAt(int column);
   const Column& ColumnAt(int column) const;
-  void MoveSelection(const std::vector<int>& new_row_of);
 
   ImageList images_;
   std::vector<ResultRow> rows_;
