@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "tests/temp_folder.h"
 
 namespace gw::cli::testing {
 
@@ -27,9 +28,7 @@ inline CliResult RunCli(const std::vector<std::string>& args,
 class TempFile {
  public:
   TempFile(const std::string& name, const std::string& bytes) {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("gw-cli-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + "-" + name);
-    std::filesystem::create_directories(dir_);
+    dir_ = gw::testing::MakeTempFolder("gw-cli-");
     path_ = (dir_ / name).string();
     std::ofstream(path_, std::ios::binary) << bytes;
   }

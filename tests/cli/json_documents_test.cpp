@@ -36,8 +36,8 @@ TEST(CliJsonDocuments, ParseWithTheirKeysInOrder) {
       {{"import", "yd", page}, {"cells"}, {}},
   };
   for (const auto& c : cases) {
-    std::vector<std::string> args = c.args;
-    args.insert(args.begin(), "--json");
+    std::vector<std::string> args{"--json"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
     const auto r = RunCli(args, dict.path());
     ASSERT_EQ(r.code, kDone) << c.args.front() << r.err;
     const auto document = nlohmann::ordered_json::parse(r.out);

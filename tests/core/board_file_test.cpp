@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include "tests/temp_folder.h"
+
 namespace gw {
 namespace {
 
@@ -22,10 +24,7 @@ std::string Repeat(const std::string& line, int times) {
 class ScratchFile {
  public:
   explicit ScratchFile(const std::string& bytes)
-      : dir_(std::filesystem::temp_directory_path() /
-             ("gw-board-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)))),
-        path_((dir_ / "board.gam").string()) {
-    std::filesystem::create_directories(dir_);
+      : dir_(gw::testing::MakeTempFolder("gw-board-")), path_((dir_ / "board.gam").string()) {
     std::ofstream(path_, std::ios::binary) << bytes;
   }
   ~ScratchFile() { std::filesystem::remove_all(dir_); }

@@ -9,6 +9,7 @@
 
 #include "core/board_file.h"
 #include "core/dictionary.h"
+#include "tests/temp_folder.h"
 
 namespace gw {
 namespace {
@@ -17,11 +18,7 @@ namespace fs = std::filesystem;
 
 class SpecialFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("gw-special-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    fs::create_directories(dir_);
-  }
+  void SetUp() override { dir_ = gw::testing::MakeTempFolder("gw-special-"); }
   void TearDown() override { fs::remove_all(dir_); }
 
   // A FIFO that nobody writes to: opening it for reading would block.

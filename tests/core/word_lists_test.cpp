@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/temp_folder.h"
+
 namespace gw {
 namespace {
 
@@ -15,11 +17,7 @@ namespace fs = std::filesystem;
 // A program folder made for one test, removed with the object.
 class Folder {
  public:
-  Folder() {
-    path_ = fs::temp_directory_path() /
-            ("gw-lists-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    fs::create_directories(path_);
-  }
+  Folder() { path_ = gw::testing::MakeTempFolder("gw-lists-"); }
   ~Folder() { fs::remove_all(path_); }
   Folder(const Folder&) = delete;
   Folder& operator=(const Folder&) = delete;
