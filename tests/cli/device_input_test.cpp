@@ -13,7 +13,7 @@ namespace {
 using testing::RunCli;
 using testing::TempFile;
 
-TEST(CliSpecialInput, DevicesAndFifosAreRefused) {
+TEST(CliDeviceInput, DevicesAndFifosAreRefused) {
   const TempFile folder("pipe-folder", "");
   const std::string fifo = folder.path() + ".fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);

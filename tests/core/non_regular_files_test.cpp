@@ -16,9 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SpecialFiles : public ::testing::Test {
+class NonRegularFiles : public ::testing::Test {
  protected:
-  void SetUp() override { dir_ = gw::testing::MakeTempFolder("gw-special-"); }
+  void SetUp() override { dir_ = gw::testing::MakeTempFolder("gw-nonregular-"); }
   void TearDown() override { fs::remove_all(dir_); }
 
   // A FIFO that nobody writes to: opening it for reading would block.
@@ -38,7 +38,7 @@ class SpecialFiles : public ::testing::Test {
   fs::path dir_;
 };
 
-TEST_F(SpecialFiles, OnlyRegularFilesAreRead) {
+TEST_F(NonRegularFiles, OnlyRegularFilesAreRead) {
   const std::string fifo = Fifo();
   const struct {
     std::string path;
@@ -65,7 +65,7 @@ TEST_F(SpecialFiles, OnlyRegularFilesAreRead) {
   }
 }
 
-TEST_F(SpecialFiles, AWholeFileReadStopsAtItsLimit) {
+TEST_F(NonRegularFiles, AWholeFileReadStopsAtItsLimit) {
   const std::string at_limit = File("at.txt", std::string(size_t{1} << 20, 'A'));
   const std::string over = File("over.txt", std::string((size_t{1} << 20) + 1, 'A'));
   EXPECT_EQ(ReadRegularFile(at_limit, size_t{1} << 20).bytes->size(), size_t{1} << 20);
@@ -85,7 +85,7 @@ TEST_F(SpecialFiles, AWholeFileReadStopsAtItsLimit) {
   EXPECT_EQ(ReadRegularFilePrefix(over, 3).bytes, "AAA");
 }
 
-TEST_F(SpecialFiles, MappedOrReadTheBytesAreTheFiles) {
+TEST_F(NonRegularFiles, MappedOrReadTheBytesAreTheFiles) {
   std::string large(kMapFrom + 5, 'B');
   large[7] = '\0';
   const struct {
@@ -106,7 +106,7 @@ TEST_F(SpecialFiles, MappedOrReadTheBytesAreTheFiles) {
   EXPECT_EQ(proc.bytes->View().substr(0, 5), "Name:");
 }
 
-TEST_F(SpecialFiles, BoardFilesRefuseFifosAndDevicesWithoutBlocking) {
+TEST_F(NonRegularFiles, BoardFilesRefuseFifosAndDevicesWithoutBlocking) {
   const std::string fifo = Fifo();
   EXPECT_EQ(ReadBoardFile(fifo).error, fifo + " is not a board file: it is not a regular file.");
   EXPECT_EQ(ReadBoardFile("/dev/zero").error,
