@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "app/focus_frame_style.h"
 #include "app/program_icon.h"
 #include "app/program_identity.h"
 
@@ -42,6 +43,7 @@ std::optional<ProgramWindows> StartProgram(const QString& program_dir, UiService
 
 int RunProgram(QApplication& app, const QString& program_dir, UiServices& services) {
   app.setWindowIcon(ProgramIcon());
+  app.setStyle(new FocusFrameStyle);  // the application owns it
   std::optional<ProgramWindows> windows = StartProgram(program_dir, services);
   if (!windows) return 1;
   windows->Form1->show();
