@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QActionGroup>
 #include <QApplication>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTest>
+#include <vector>
 
 #include "app/help_window.h"
 #include "app/main_window_ui.h"
@@ -85,6 +89,31 @@ TEST(HelpWindow, TheDesktopServicesKeepOneHelpWindowForTheRun) {
     EXPECT_EQ(OpenHelpWindows(), 1);
   }
   EXPECT_EQ(OpenHelpWindows(), 0);
+}
+
+// A menu item's caption as the help text writes it: no access-key marks, no dots.
+QString Caption(const QAction& item) {
+  QString caption = item.text().remove(QLatin1Char('&'));
+  if (caption.endsWith(QLatin1String("..."))) caption.chop(3);
+  return caption;
+}
+
+// Every command on the menus and popups, apart from the word lists' own names.
+std::vector<const QAction*> Commands(const MainWindowUi& ui) {
+  std::vector<const QAction*> commands;
+  for (const QMenu* menu :
+       {ui.File1, ui.Edit1, ui.Tools1, ui.WordList1, ui.PopupMenu1, ui.popResult})
+    for (const QAction* item : menu->actions())
+      if (!item->isSeparator() && item->actionGroup() != ui.WordListItems) commands.push_back(item);
+  return commands;
+}
+
+TEST_F(MainWindowTest, TheShippedHelpNamesEveryCommand) {
+  HelpWindow help;
+  ASSERT_TRUE(help.ShowTopic(kShippedHelp, "ID_0003"));
+  const QString text = help.Browser()->toPlainText().simplified();
+  for (const QAction* command : Commands(form->Ui()))
+    EXPECT_TRUE(text.contains(Caption(*command))) << Caption(*command).toStdString();
 }
 
 class HelpCommandTest : public MainWindowTest {
