@@ -265,6 +265,9 @@ class TForm1 : public QMainWindow {
 
   // Enables "Best &Moves" when the rack box holds more than spaces.
   void UpdateBestMovesEnabled();
+  // Empties the Moves page and its preview once the board, or the rack as the
+  // player types it, is no longer the one the moves were found for.
+  void DropStaleMoves();
   // Puts tiles on empty cells, and the rack's text change, as one Undo step;
   // beeps and changes nothing when a cell is not empty.
   bool PlaceTiles(const std::vector<PlacedTile>& tiles, const RackChange& rack,

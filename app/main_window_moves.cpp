@@ -45,6 +45,8 @@ void TForm1::WireMovesPage() {
       services_.PopupMenu(*ui_->popResult, ui_->MoveList->viewport()->mapToGlobal(pos));
     });
   });
+  connect(board_cells_, &QAbstractItemModel::dataChanged, this, [this] { DropStaleMoves(); });
+  connect(ui_->edRack, &QLineEdit::textEdited, this, [this] { DropStaleMoves(); });
   // The preview belongs to the Moves page: it shows only while the page does.
   connect(ui_->PageControl1, &QTabWidget::currentChanged, this, [this] {
     RunGuarded(services_, [&] {
@@ -56,6 +58,12 @@ void TForm1::WireMovesPage() {
 
 void TForm1::UpdateBestMovesEnabled() {
   ui_->BestMoves1->setEnabled(!Trimmed(ToText(ui_->edRack->text())).empty());
+}
+
+void TForm1::DropStaleMoves() {
+  if (ui_->MoveItems->rowCount() == 0) return;
+  PreviewMove(-1);
+  ui_->MoveItems->Clear();
 }
 
 void TForm1::BestMoves1Click() {
@@ -111,9 +119,7 @@ void TForm1::PlaceMove(int row) {
                                       chosen.move.tiles.begin() + chosen.move.tile_count);
   const RackChange rack{ui_->edRack, ui_->edRack->text(), FromText(chosen.leave)};
   if (!PlaceTiles(tiles, rack, QStringLiteral("Place ") + FromText(chosen.move.Word()))) return;
-  // The moves, and their count, were found for the board and rack before this one.
-  PreviewMove(-1);
-  ui_->MoveItems->Clear();
+  // The board's change has dropped the moves; their count goes with them.
   SetStatusText(kProgressPanel, QString());
 }
 

@@ -271,14 +271,36 @@ TEST_F(MovesCommandsTest, CtrlZInAnEditBoxUndoesItsOwnText) {
   EXPECT_EQ(CellText(2, 3), "Q");
 }
 
-TEST_F(MovesCommandsTest, PlacingOntoCellsNoLongerEmptyBeepsAndChangesNothing) {
-  PutCatAcross();
-  RunBestMoves("S");
-  form->BoardCells().SetCell(9, 7, "Z");
-  form->PlaceMove(0);
-  EXPECT_EQ(services.beeps, 1);
-  EXPECT_EQ(CellText(9, 7), "Z");
-  EXPECT_EQ(form->Ui().edRack->text(), "S");
+TEST_F(MovesCommandsTest, MovesFoundForAnotherBoardOrRackAreDropped) {
+  const struct {
+    const char* name;
+    std::function<void(TForm1&)> change;
+    bool dropped;
+    const char* square;  // after the change, where the best move would put its S
+  } cases[] = {
+      {"a tile typed on the board", [](TForm1& f) { f.BoardCells().SetCell(9, 7, "Z"); }, true,
+       "Z"},
+      {"a tile typed into the rack", [](TForm1& f) { QTest::keyClicks(f.Ui().edRack, "x"); }, true,
+       ""},
+      // Leaving the rack box writes its letters in capitals: the same rack.
+      {"the rack put in capitals", [](TForm1& f) { f.Ui().edRack->setText("S"); }, false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    form->BoardCells().Clear();
+    PutCatAcross();
+    RunBestMoves("s");
+    ASSERT_FALSE(Shown().empty());
+    ASSERT_FALSE(form->PreviewTiles().empty());
+    c.change(*form);
+    EXPECT_EQ(Shown().empty(), c.dropped);
+    EXPECT_EQ(form->PreviewTiles().empty(), c.dropped);
+    if (!c.dropped) continue;
+    const std::string rack = ToText(form->Ui().edRack->text());
+    form->PlaceMove(0);  // nothing left to place
+    EXPECT_EQ(CellText(9, 7), c.square);
+    EXPECT_EQ(ToText(form->Ui().edRack->text()), rack);
+  }
 }
 
 TEST_F(MovesCommandsTest, SolveInBoardLaysAnInspectedWordIntoItsSegment) {
