@@ -18,7 +18,9 @@ QString BoardDialogFolder() {
   if (!remembered.isEmpty() && QFileInfo(remembered).isDir()) return remembered;
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
-  return QDir::homePath();
+  // A dialog given a folder that is not there offers its name as a file name.
+  const QString home = QDir::homePath();
+  return QFileInfo(home).isDir() ? home : QDir::rootPath();
 }
 
 void RememberBoardFolder(const QString& path) {

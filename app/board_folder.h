@@ -6,8 +6,8 @@
 
 namespace gw::app {
 
-// The remembered folder when it still exists, else the user's documents folder
-// (the home folder when there is none).
+// The remembered folder when it still exists, else the user's documents folder,
+// else the home folder, else the root folder: always a folder that exists.
 QString BoardDialogFolder();
 
 // Remembers the folder of the board file at path for the next dialog, in this run
