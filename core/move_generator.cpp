@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 
+#include "core/left_parts.h"
 #include "core/move_bound.h"
 #include "core/move_squares.h"
 
@@ -56,12 +57,13 @@ class MoveSink {
 class LineSearch {
  public:
   LineSearch(const WordGraph& graph, const MoveSquares& squares, const RackTiles& rack,
-             MoveSink& sink)
+             const std::vector<LeftPart>& left_parts, MoveSink& sink)
       : arcs_(graph.Arcs().data()),
         root_(graph.Root()),
         squares_(squares),
         counts_(rack.counts),
         rack_size_(static_cast<int>(rack.tiles.size())),
+        left_parts_(&left_parts),
         sink_(sink) {
     for (std::size_t letter = 0; letter < 26; ++letter)
       if (counts_[letter] > 0) rack_letters_ |= 1u << letter;
@@ -85,54 +87,36 @@ class LineSearch {
     max_left_ = anchor - starts.first;
     int limit = max_left_;
     while (limit > 0 && !StartMayWin(limit)) --limit;
-    LeftPart(root_, 0, limit);
+    LeftParts(limit);
   }
 
  private:
-  // Every way to spell `length` rack tiles (and up to `limit`) on the empty
-  // squares just before the anchor, each followed by the search from the
-  // anchor on. Those squares have no tile beside them, so no cross-words.
-  void LeftPart(std::uint32_t node, int length, int limit) {
-    start_ = anchor_ - length;
-    if (StartMayWin(length) && CanPlaceOnAnchor(node)) Extend(anchor_, node, LeftScore(length));
-    if (length == limit) return;
-    const std::uint32_t usable = UsableLetters();
-    for (std::uint32_t i = node;; ++i) {
-      const Arc arc = arcs_[i];
-      const int letter = ArcLetter(arc);
-      // Siblings come in letter order: none after the last usable letter.
-      if ((usable >> letter) == 0) return;
-      if (((usable >> letter) & 1u) != 0 && ArcChild(arc) != 0) {
-        const auto index = static_cast<std::size_t>(letter);
-        if (counts_[index] > 0)
-          LeftLetter(arc, index, static_cast<char>('A' + letter), length, limit);
-        if (counts_[kBlankIndex] > 0)
-          LeftLetter(arc, kBlankIndex, static_cast<char>('a' + letter), length, limit);
-      }
-      if (ArcIsLast(arc)) return;
+  // Every left part of up to `limit` tiles on the empty squares just before
+  // the anchor, each followed by the search from the anchor on. Those squares
+  // have no tile beside them, so no cross-words.
+  void LeftParts(int limit) {
+    const std::uint32_t anchor_letters = line_[anchor_].cross_letters;
+    const std::vector<LeftPart>& parts = *left_parts_;
+    for (std::size_t i = 0; i < parts.size();) {
+      const LeftPart& part = parts[i];
+      i = part.length == limit ? part.subtree_end : i + 1;
+      if ((part.anchor_letters & anchor_letters) != 0 && StartMayWin(part.length))
+        ExtendAfter(part);
     }
   }
 
-  // The left part goes on with the arc's letter, taken from the rack's tile
-  // at source.
-  void LeftLetter(Arc arc, std::size_t source, char letter, int length, int limit) {
-    Take(source);
-    left_[static_cast<std::size_t>(length)] = letter;
-    LeftPart(ArcChild(arc), length + 1, limit);
-    PutBack(source);
+  // Takes the left part's tiles from the rack and goes on from the anchor.
+  void ExtendAfter(const LeftPart& part) {
+    for (int i = 0; i < part.length; ++i) Take(SourceOf(part.letters[static_cast<std::size_t>(i)]));
+    start_ = anchor_ - part.length;
+    Extend(anchor_, part.node, LeftScore(part));
+    for (int i = 0; i < part.length; ++i)
+      PutBack(SourceOf(part.letters[static_cast<std::size_t>(i)]));
   }
 
-  // Whether the node has an arc for a letter the rack can put on the anchor,
-  // checked before the left part is laid out.
-  bool CanPlaceOnAnchor(std::uint32_t node) const {
-    const std::uint32_t usable = line_[anchor_].cross_letters & UsableLetters();
-    for (std::uint32_t i = node;; ++i) {
-      const Arc arc = arcs_[i];
-      const std::uint32_t above = usable >> ArcLetter(arc);
-      if (above == 0) return false;
-      if ((above & 1u) != 0) return true;
-      if (ArcIsLast(arc)) return false;
-    }
+  // The rack entry a placed letter comes from.
+  static std::size_t SourceOf(char letter) {
+    return letter >= 'a' ? kBlankIndex : static_cast<std::size_t>(letter - 'A');
   }
 
   // Whether a move with a left part of `length` tiles may still be kept. The
@@ -144,18 +128,18 @@ class LineSearch {
   }
 
   // Lays the left part's letters on the squares before the anchor.
-  RunningScore LeftScore(int length) {
+  RunningScore LeftScore(const LeftPart& part) {
     RunningScore score;
-    for (int i = 0; i < length; ++i) {
+    for (int i = 0; i < part.length; ++i) {
       const int position = start_ + i;
       const MoveSquare& square = line_[position];
-      const char letter = left_[static_cast<std::size_t>(i)];
+      const char letter = part.letters[static_cast<std::size_t>(i)];
       word_[static_cast<std::size_t>(position)] = letter;
       placed_[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(position);
       score.main += LetterValue(letter) * square.letter_multiplier;
       score.word_multiplier *= square.word_multiplier;
     }
-    score.placed = length;
+    score.placed = part.length;
     return score;
   }
 
@@ -265,6 +249,7 @@ class LineSearch {
   std::array<int, 27> counts_;
   std::uint32_t rack_letters_ = 0;  // bit L: the rack still holds a tile L
   int rack_size_;
+  const std::vector<LeftPart>* left_parts_;
   MoveSink& sink_;
   const MoveSquare* line_ = nullptr;
   const StartBounds* bounds_ = nullptr;
@@ -274,7 +259,6 @@ class LineSearch {
   int start_ = 0;
   std::array<char, kBoardSize> word_{};
   std::array<std::uint8_t, kRackCapacity> placed_{};
-  std::array<char, kRackCapacity> left_{};
 };
 
 // An anchor with the most any move from it can score.
@@ -319,8 +303,9 @@ std::vector<Move> Search(const WordGraph& graph, const BoardTiles& board, const 
     std::stable_sort(jobs.begin(), jobs.end(),
                      [](const AnchorJob& a, const AnchorJob& b) { return a.bound > b.bound; });
   MoveSink sink(moves, count);
-  std::array<LineSearch, 2> searches = {LineSearch(graph, squares[0], rack, sink),
-                                        LineSearch(graph, squares[1], rack, sink)};
+  const std::vector<LeftPart> left_parts = ListLeftParts(graph, rack);
+  std::array<LineSearch, 2> searches = {LineSearch(graph, squares[0], rack, left_parts, sink),
+                                        LineSearch(graph, squares[1], rack, left_parts, sink)};
   for (const AnchorJob& job : jobs) {
     if (job.bound < sink.Threshold()) break;
     searches[static_cast<std::size_t>(job.direction)].SearchAnchor(
