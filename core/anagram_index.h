@@ -1,7 +1,7 @@
 #pragma once
-// Which sets of letters spell a long word in some order, so that the move
-// search can tell, before spelling anything, whether a seven-tile play is
-// possible through a given span at all.
+// Which long words a set of letters spells, so that the move search can tell
+// whether a seven-tile play is possible through a given span at all, and find
+// those plays without spelling them letter by letter.
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -28,7 +28,16 @@ struct LetterCounts {
   LetterCounts operator+(const LetterCounts& other) const {
     return {low + other.low, high + other.high};
   }
+  // How many letters in all.
+  int Size() const { return NibbleSum(low) + NibbleSum(high); }
   auto operator<=>(const LetterCounts&) const = default;
+
+ private:
+  static int NibbleSum(std::uint64_t counts) {
+    const std::uint64_t bytes =
+        (counts & 0x0F0F0F0F0F0F0F0Full) + ((counts >> 4) & 0x0F0F0F0F0F0F0F0Full);
+    return static_cast<int>((bytes * 0x0101010101010101ull) >> 56);
+  }
 };
 
 // The letters of an upper-case word of A-Z.
@@ -41,18 +50,27 @@ class AnagramIndex {
 
   AnagramIndex() = default;
 
-  // The letter sets of the words of kMinLength letters or more (upper case,
-  // A-Z, at most 15 letters).
+  // The words of kMinLength letters or more (upper case, A-Z, at most 15
+  // letters) by their letter sets.
   static AnagramIndex Build(const std::vector<std::string>& words);
 
   // Whether exactly these letters spell one of the words.
   bool Contains(const LetterCounts& letters) const;
 
-  // Bytes held by the letter sets.
-  std::size_t Bytes() const { return sets_.size() * sizeof(LetterCounts); }
+  // The words exactly these letters spell, one after another with nothing
+  // between, each as long as the letters; empty when there is none.
+  std::string_view Words(const LetterCounts& letters) const;
+
+  // Bytes held by the letter sets and their words.
+  std::size_t Bytes() const {
+    return sets_.size() * sizeof(LetterCounts) + word_starts_.size() * sizeof(std::uint32_t) +
+           words_.size();
+  }
 
  private:
-  std::vector<LetterCounts> sets_;  // sorted, each once
+  std::vector<LetterCounts> sets_;          // sorted, each once
+  std::vector<std::uint32_t> word_starts_;  // where each set's words begin in words_, then the end
+  std::string words_;                       // the words of each set in turn
 };
 
 }  // namespace gw

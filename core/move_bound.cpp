@@ -36,15 +36,15 @@ int SpanBound(const Span& span, const RackValueSums& sums) {
   return main + BestOnSlots(sums, span.cross_slots) + span.cross_points + bonus;
 }
 
-// Adds the square to the span; false when no tile can go there or the rack is
-// used up.
-bool Grow(Span& span, const MoveSquare& square, int rack_size) {
+// Adds the square to the span; false when no tile can go there or max_tiles
+// are placed already.
+bool Grow(Span& span, const MoveSquare& square, int max_tiles) {
   if (square.tile != 0) {
     span.board_points += LetterValue(square.tile);
     span.board_letters.Add(square.tile >= 'a' ? square.tile - 'a' : square.tile - 'A');
     return true;
   }
-  if (square.cross_letters == 0 || ++span.placed > rack_size) return false;
+  if (square.cross_letters == 0 || ++span.placed > max_tiles) return false;
   span.word_multiplier *= square.word_multiplier;
   ++span.letter_slots[square.letter_multiplier];
   if (square.has_cross) {
@@ -58,31 +58,6 @@ bool Grow(Span& span, const MoveSquare& square, int rack_size) {
 
 }  // namespace
 
-FullRackWords::FullRackWords(const AnagramIndex& anagrams, const RackTiles& rack)
-    : anagrams_(anagrams), blanks_(rack.counts[kBlankIndex]) {
-  for (const char tile : rack.tiles)
-    if (tile != kBlankTile) rack_letters_.Add(tile - 'A');
-}
-
-bool FullRackWords::Possible(const LetterCounts& board_letters) {
-  if (blanks_ > 1) return true;
-  for (const auto& [letters, possible] : known_)
-    if (letters == board_letters) return possible;
-  const bool possible = Look(rack_letters_ + board_letters);
-  known_.emplace_back(board_letters, possible);
-  return possible;
-}
-
-bool FullRackWords::Look(const LetterCounts& letters) const {
-  if (blanks_ == 0) return anagrams_.Contains(letters);
-  for (int letter = 0; letter < 26; ++letter) {
-    LetterCounts with_blank = letters;
-    with_blank.Add(letter);
-    if (anagrams_.Contains(with_blank)) return true;
-  }
-  return false;
-}
-
 RackValueSums BestValueSums(const RackTiles& rack) {
   std::array<int, kRackCapacity> values{};
   std::size_t n = 0;
@@ -93,14 +68,14 @@ RackValueSums BestValueSums(const RackTiles& rack) {
   return sums;
 }
 
-StartBounds BoundsByStart(const MoveSquare* line, int anchor, int rack_size,
+StartBounds BoundsByStart(const MoveSquare* line, int anchor, int rack_size, int max_tiles,
                           const RackValueSums& sums, FullRackWords& full_rack) {
   const StartRange starts = AnchorStarts(line, anchor, rack_size);
   StartBounds bounds{};
   for (int start = starts.first; start <= starts.last; ++start) {
     int& bound = bounds[static_cast<std::size_t>(start - starts.first)];
     Span span;
-    for (int end = start; end < kBoardSize && Grow(span, line[end], rack_size); ++end) {
+    for (int end = start; end < kBoardSize && Grow(span, line[end], max_tiles); ++end) {
       const bool closed = end + 1 == kBoardSize || line[end + 1].tile == 0;
       const bool spelled =
           span.placed < static_cast<int>(kRackCapacity) || full_rack.Possible(span.board_letters);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 
+#include "core/full_rack_plays.h"
 #include "core/left_parts.h"
 #include "core/move_bound.h"
 #include "core/move_squares.h"
@@ -56,13 +57,15 @@ class MoveSink {
 // rack and the board tiles can spell, walked letter by letter in the graph.
 class LineSearch {
  public:
+  // Places at most max_tiles tiles a move.
   LineSearch(const WordGraph& graph, const MoveSquares& squares, const RackTiles& rack,
-             const std::vector<LeftPart>& left_parts, MoveSink& sink)
+             int max_tiles, const std::vector<LeftPart>& left_parts, MoveSink& sink)
       : arcs_(graph.Arcs().data()),
         root_(graph.Root()),
         squares_(squares),
         counts_(rack.counts),
         rack_size_(static_cast<int>(rack.tiles.size())),
+        max_tiles_(max_tiles),
         left_parts_(&left_parts),
         sink_(sink) {
     for (std::size_t letter = 0; letter < 26; ++letter)
@@ -85,7 +88,7 @@ class LineSearch {
       return;
     }
     max_left_ = anchor - starts.first;
-    int limit = max_left_;
+    int limit = std::min(max_left_, max_tiles_ - 1);
     while (limit > 0 && !StartMayWin(limit)) --limit;
     LeftParts(limit);
   }
@@ -217,7 +220,7 @@ class LineSearch {
     const bool open_next = next == kBoardSize || line_[next].tile == 0;
     if (position >= anchor_ && position > start_ && open_next && ArcEndsWord(arc))
       Record(position, score);
-    if (next < kBoardSize && ArcChild(arc) != 0 && (!open_next || score.placed < rack_size_))
+    if (next < kBoardSize && ArcChild(arc) != 0 && (!open_next || score.placed < max_tiles_))
       Extend(next, ArcChild(arc), score);
   }
 
@@ -249,6 +252,7 @@ class LineSearch {
   std::array<int, 27> counts_;
   std::uint32_t rack_letters_ = 0;  // bit L: the rack still holds a tile L
   int rack_size_;
+  int max_tiles_;
   const std::vector<LeftPart>* left_parts_;
   MoveSink& sink_;
   const MoveSquare* line_ = nullptr;
@@ -270,11 +274,10 @@ struct AnchorJob {
   int position;
 };
 
-std::vector<AnchorJob> Anchors(const std::array<MoveSquares, 2>& squares, const WordGraph& graph,
-                               const RackTiles& rack, bool with_bounds) {
+std::vector<AnchorJob> Anchors(const std::array<MoveSquares, 2>& squares, const RackTiles& rack,
+                               int max_tiles, FullRackWords& full_rack, bool with_bounds) {
   const int rack_size = static_cast<int>(rack.tiles.size());
   const RackValueSums sums = BestValueSums(rack);
-  FullRackWords full_rack(graph.Anagrams(), rack);
   std::vector<AnchorJob> jobs;
   for (int d = 0; d < 2; ++d) {
     for (int line = 0; line < kBoardSize; ++line) {
@@ -283,7 +286,7 @@ std::vector<AnchorJob> Anchors(const std::array<MoveSquares, 2>& squares, const 
         if (!squares_of_line[position].anchor) continue;
         StartBounds bounds{};
         if (with_bounds)
-          bounds = BoundsByStart(squares_of_line, position, rack_size, sums, full_rack);
+          bounds = BoundsByStart(squares_of_line, position, rack_size, max_tiles, sums, full_rack);
         jobs.push_back(
             {*std::max_element(bounds.begin(), bounds.end()), bounds, d, line, position});
       }
@@ -292,22 +295,39 @@ std::vector<AnchorJob> Anchors(const std::array<MoveSquares, 2>& squares, const 
   return jobs;
 }
 
+// Lists the plays of all seven tiles into the sink when the look-ups can, and
+// returns the most tiles the walk must still place.
+int AddFullRackPlays(const std::array<MoveSquares, 2>& squares, const RackTiles& rack,
+                     FullRackWords& full_rack, MoveSink& sink) {
+  if (!FullRackPlaysListed(rack)) return static_cast<int>(rack.tiles.size());
+  for (const Move& play : FindFullRackPlays(squares, rack, full_rack))
+    if (Move* slot = sink.Take(play.points)) *slot = play;
+  return static_cast<int>(kRackCapacity) - 1;
+}
+
 std::vector<Move> Search(const WordGraph& graph, const BoardTiles& board, const RackTiles& rack,
                          std::size_t count) {
   std::vector<Move> moves;
   if (graph.Root() == 0 || rack.tiles.empty()) return moves;
   const std::array<MoveSquares, 2> squares = {PrepareSquares(graph, board, Direction::kAcross),
                                               PrepareSquares(graph, board, Direction::kDown)};
-  std::vector<AnchorJob> jobs = Anchors(squares, graph, rack, count != 0);
+  MoveSink sink(moves, count);
+  FullRackWords full_rack(graph.Anagrams(), rack);
+  // The best few start from the seven-tile plays, which the look-ups find
+  // cheaply and which raise the bar the anchors' ceilings must reach.
+  const int max_tiles = count != 0 ? AddFullRackPlays(squares, rack, full_rack, sink)
+                                   : static_cast<int>(rack.tiles.size());
+  std::vector<AnchorJob> jobs = Anchors(squares, rack, max_tiles, full_rack, count != 0);
   if (count != 0)
     std::stable_sort(jobs.begin(), jobs.end(),
                      [](const AnchorJob& a, const AnchorJob& b) { return a.bound > b.bound; });
-  MoveSink sink(moves, count);
-  const std::vector<LeftPart> left_parts = ListLeftParts(graph, rack);
-  std::array<LineSearch, 2> searches = {LineSearch(graph, squares[0], rack, left_parts, sink),
-                                        LineSearch(graph, squares[1], rack, left_parts, sink)};
+  std::vector<LeftPart> left_parts;  // listed once some anchor needs them
+  std::array<LineSearch, 2> searches = {
+      LineSearch(graph, squares[0], rack, max_tiles, left_parts, sink),
+      LineSearch(graph, squares[1], rack, max_tiles, left_parts, sink)};
   for (const AnchorJob& job : jobs) {
     if (job.bound < sink.Threshold()) break;
+    if (left_parts.empty()) left_parts = ListLeftParts(graph, rack);
     searches[static_cast<std::size_t>(job.direction)].SearchAnchor(
         job.line, job.position, count != 0 ? &job.start_bounds : nullptr);
   }
