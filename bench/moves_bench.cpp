@@ -2,6 +2,8 @@
 // word graph it needs.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -86,11 +88,13 @@ const int kRegistered = RegisterBestMoves();
 
 namespace {
 
-// The final sort alone, on the midgame AEINRST list (copying the list is
-// measured by BM_CopyMoves).
+// The final sort alone, on the midgame AEINRST list shuffled, since the
+// search finds moves in no useful order (copying the list is measured by
+// BM_CopyMoves).
 void BM_SortMoves(benchmark::State& state) {
-  const std::vector<gw::Move> found =
+  std::vector<gw::Move> found =
       gw::FindMoves(ShippedGraph(), Position("midgame"), *gw::ReadRack("AEINRST"));
+  std::shuffle(found.begin(), found.end(), std::mt19937(12));
   for (auto _ : state) {
     std::vector<gw::Move> moves = found;
     gw::SortMoves(moves);
