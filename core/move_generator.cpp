@@ -1,6 +1,7 @@
 #include "core/move_generator.h"
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 #include <limits>
 
@@ -61,6 +62,7 @@ class LineSearch {
   LineSearch(const WordGraph& graph, const MoveSquares& squares, const RackTiles& rack,
              int max_tiles, const std::vector<LeftPart>& left_parts, MoveSink& sink)
       : arcs_(graph.Arcs().data()),
+        node_letters_(graph.NodeLetters().data()),
         root_(graph.Root()),
         squares_(squares),
         counts_(rack.counts),
@@ -152,27 +154,29 @@ class LineSearch {
       ExtendOverTile(position, node, score);
       return;
     }
-    const std::uint32_t usable = square.cross_letters & UsableLetters();
-    for (std::uint32_t i = node;; ++i) {
-      const Arc arc = arcs_[i];
-      const int letter = ArcLetter(arc);
-      // Siblings come in letter order: none after the last usable letter.
-      if ((usable >> letter) == 0) return;
-      if ((usable >> letter) & 1u) {
-        const auto index = static_cast<std::size_t>(letter);
-        if (counts_[index] > 0) {
-          Take(index);
-          Place(position, arc, static_cast<char>('A' + letter), score);
-          PutBack(index);
-        }
-        if (counts_[kBlankIndex] > 0) {
-          Take(kBlankIndex);
-          Place(position, arc, static_cast<char>('a' + letter), score);
-          PutBack(kBlankIndex);
-        }
+    const std::uint32_t node_letters = node_letters_[node];
+    for (std::uint32_t fits = node_letters & square.cross_letters & UsableLetters(); fits != 0;
+         fits &= fits - 1) {
+      const int letter = std::countr_zero(fits);
+      const Arc arc = arcs_[node + ArcOffset(node_letters, letter)];
+      const auto index = static_cast<std::size_t>(letter);
+      if (counts_[index] > 0) {
+        Take(index);
+        Place(position, arc, static_cast<char>('A' + letter), score);
+        PutBack(index);
       }
-      if (ArcIsLast(arc)) return;
+      if (counts_[kBlankIndex] > 0) {
+        Take(kBlankIndex);
+        Place(position, arc, static_cast<char>('a' + letter), score);
+        PutBack(kBlankIndex);
+      }
     }
+  }
+
+  // Where the node's arc for the letter lies after its first: one place for
+  // each of its letters below.
+  static std::uint32_t ArcOffset(std::uint32_t node_letters, int letter) {
+    return static_cast<std::uint32_t>(std::popcount(node_letters & ((1u << letter) - 1)));
   }
 
   // The letters the rack can still supply, as a letter mask.
@@ -189,16 +193,11 @@ class LineSearch {
   void ExtendOverTile(int position, std::uint32_t node, RunningScore score) {
     const char tile = line_[position].tile;
     const int letter = tile >= 'a' ? tile - 'a' : tile - 'A';
-    for (std::uint32_t i = node;; ++i) {
-      const Arc arc = arcs_[i];
-      if (ArcLetter(arc) == letter) {
-        word_[static_cast<std::size_t>(position)] = tile;
-        score.main += LetterValue(tile);
-        Advance(position, arc, score);
-        return;
-      }
-      if (ArcLetter(arc) > letter || ArcIsLast(arc)) return;
-    }
+    const std::uint32_t node_letters = node_letters_[node];
+    if (((node_letters >> letter) & 1u) == 0) return;
+    word_[static_cast<std::size_t>(position)] = tile;
+    score.main += LetterValue(tile);
+    Advance(position, arcs_[node + ArcOffset(node_letters, letter)], score);
   }
 
   void Place(int position, Arc arc, char letter, RunningScore score) {
@@ -247,6 +246,7 @@ class LineSearch {
   }
 
   const Arc* arcs_;
+  const std::uint32_t* node_letters_;
   std::uint32_t root_;
   const MoveSquares& squares_;
   std::array<int, 27> counts_;

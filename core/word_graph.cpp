@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "core/text_scan.h"
 
@@ -127,6 +128,18 @@ class GraphBuilder {
   std::string previous_;
 };
 
+// The letters of each node, stored at its first arc. Nodes lie one after
+// another from index 1, each ending with its last-marked arc.
+std::vector<std::uint32_t> NodeLetterSets(const std::vector<Arc>& arcs) {
+  std::vector<std::uint32_t> letters(arcs.size(), 0);
+  std::size_t node = 1;
+  for (std::size_t i = 1; i < arcs.size(); ++i) {
+    letters[node] |= 1u << ArcLetter(arcs[i]);
+    if (ArcIsLast(arcs[i])) node = i + 1;
+  }
+  return letters;
+}
+
 }  // namespace
 
 bool IsGraphWord(std::string_view upper_line) {
@@ -143,6 +156,7 @@ WordGraph WordGraph::Build(std::vector<std::string> words) {
   for (const std::string& word : words) builder.Add(word);
   WordGraph graph;
   graph.arcs_ = builder.Finish(graph.root_);
+  graph.node_letters_ = NodeLetterSets(graph.arcs_);
   graph.anagrams_ = AnagramIndex::Build(words);
   return graph;
 }
@@ -158,12 +172,10 @@ WordGraph WordGraph::FromDictionary(const Dictionary& dictionary) {
 }
 
 Arc WordGraph::FindArc(std::uint32_t node, int letter) const {
-  if (node == 0) return 0;
-  for (std::uint32_t i = node;; ++i) {
-    const Arc arc = arcs_[i];
-    if (ArcLetter(arc) == letter) return arc;
-    if (ArcLetter(arc) > letter || ArcIsLast(arc)) return 0;
-  }
+  if (node == 0 || letter < 0 || letter >= 26) return 0;
+  const std::uint32_t letters = node_letters_[node];
+  if (((letters >> letter) & 1u) == 0) return 0;
+  return arcs_[node + static_cast<std::uint32_t>(std::popcount(letters & ((1u << letter) - 1)))];
 }
 
 bool WordGraph::Contains(std::string_view word) const {

@@ -55,17 +55,25 @@ class WordGraph {
   // node has none or node is 0.
   Arc FindArc(std::uint32_t node, int letter) const;
 
+  // Per arc index: at a node's first arc, bit L set when the node has an arc
+  // for letter L; 0 elsewhere. The node's arc for L is then at node plus the
+  // number of its letters below L.
+  const std::vector<std::uint32_t>& NodeLetters() const { return node_letters_; }
+
   // Whether the upper-case text is one of the words.
   bool Contains(std::string_view word) const;
 
-  // Bytes held by the arc array.
-  std::size_t ArcBytes() const { return arcs_.size() * sizeof(Arc); }
+  // Bytes held by the arc array and the letter sets of its nodes.
+  std::size_t ArcBytes() const {
+    return arcs_.size() * sizeof(Arc) + node_letters_.size() * sizeof(std::uint32_t);
+  }
 
   // The letter sets of the words of seven letters or more.
   const AnagramIndex& Anagrams() const { return anagrams_; }
 
  private:
   std::vector<Arc> arcs_;
+  std::vector<std::uint32_t> node_letters_;
   AnagramIndex anagrams_;
   std::uint32_t root_ = 0;
 };
