@@ -73,5 +73,34 @@ TEST(WordGraph, ShippedDictionaryRoundTrips) {
   EXPECT_EQ(Spelled(WordGraph::FromDictionary(*dict)), expected);
 }
 
+// The letter set kept for a node is what its arcs hold, and FindArc finds
+// each arc (and nothing for the other letters) through it.
+TEST(WordGraph, EachNodeKnowsItsLetters) {
+  const std::optional<Dictionary> dict = Dictionary::Load(GRIDWRIGHT_SOURCE_DIR "/data/twx.txt");
+  ASSERT_TRUE(dict);
+  for (const WordGraph& graph : {WordGraph::Build({"CATS", "CAT", "AT", "ZZZ", "BATS", "ZA"}),
+                                 WordGraph::FromDictionary(*dict)}) {
+    std::size_t nodes = 0;
+    std::size_t faults = 0;
+    for (std::uint32_t node = 1; node < graph.Arcs().size(); ++nodes) {
+      std::uint32_t letters = 0;
+      std::uint32_t i = node;
+      for (;; ++i) {
+        const Arc arc = graph.ArcAt(i);
+        letters |= 1u << ArcLetter(arc);
+        if (graph.FindArc(node, ArcLetter(arc)) != arc) ++faults;
+        if (ArcIsLast(arc)) break;
+      }
+      if (graph.NodeLetters()[node] != letters) ++faults;
+      for (int letter = 0; letter < 26; ++letter)
+        if (((letters >> letter) & 1u) == 0 && graph.FindArc(node, letter) != 0) ++faults;
+      node = i + 1;
+    }
+    EXPECT_GT(nodes, 0u);
+    EXPECT_EQ(faults, 0u) << nodes << " nodes";
+  }
+  EXPECT_EQ(WordGraph::Build({"AT"}).FindArc(0, 0), 0u);
+}
+
 }  // namespace
 }  // namespace gw
