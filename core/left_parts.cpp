@@ -1,5 +1,7 @@
 #include "core/left_parts.h"
 
+#include <bit>
+
 #include "core/move_squares.h"
 
 namespace gw {
@@ -9,6 +11,7 @@ class LeftPartLister {
  public:
   LeftPartLister(const WordGraph& graph, const RackTiles& rack, std::vector<LeftPart>& parts)
       : arcs_(graph.Arcs().data()),
+        node_letters_(graph.NodeLetters().data()),
         counts_(rack.counts),
         max_length_(static_cast<int>(rack.tiles.size()) - 1),
         parts_(parts) {
@@ -18,35 +21,35 @@ class LeftPartLister {
 
   // Lists the part ending at node, then the parts that extend it.
   void Visit(std::uint32_t node) {
+    const std::uint32_t letters = node_letters_[node];
+    const std::uint32_t fits = letters & Usable();
+    // No tile fits after it, so none fits after a longer part either.
+    if (fits == 0) return;
     const std::size_t index = parts_.size();
     parts_.push_back(part_);
-    const std::uint32_t usable = Usable();
-    const bool longer = part_.length < max_length_;
-    std::uint32_t letters = 0;
-    for (std::uint32_t i = node;; ++i) {
-      const Arc arc = arcs_[i];
-      const int letter = ArcLetter(arc);
-      letters |= 1u << letter;
-      if (longer && ((usable >> letter) & 1u) != 0 && ArcChild(arc) != 0) {
+    parts_[index].node = node;
+    parts_[index].anchor_letters = fits;
+    if (part_.length < max_length_) {
+      for (std::uint32_t rest = fits; rest != 0; rest &= rest - 1) {
+        const int letter = std::countr_zero(rest);
+        const auto offset =
+            static_cast<std::uint32_t>(std::popcount(letters & ((1u << letter) - 1)));
+        const std::uint32_t child = ArcChild(arcs_[node + offset]);
+        if (child == 0) continue;
         const auto source = static_cast<std::size_t>(letter);
-        if (counts_[source] > 0) VisitWith(arc, source, static_cast<char>('A' + letter));
-        if (counts_[kBlankIndex] > 0) VisitWith(arc, kBlankIndex, static_cast<char>('a' + letter));
+        if (counts_[source] > 0) VisitWith(child, source, static_cast<char>('A' + letter));
+        if (counts_[kBlankIndex] > 0)
+          VisitWith(child, kBlankIndex, static_cast<char>('a' + letter));
       }
-      if (ArcIsLast(arc)) break;
     }
-    LeftPart& listed = parts_[index];
-    listed.node = node;
-    listed.anchor_letters = letters & usable;
-    listed.subtree_end = static_cast<std::uint32_t>(parts_.size());
-    // No tile fits after it, so none fits after a longer part either.
-    if (listed.anchor_letters == 0) parts_.pop_back();
+    parts_[index].subtree_end = static_cast<std::uint32_t>(parts_.size());
   }
 
  private:
-  void VisitWith(Arc arc, std::size_t source, char letter) {
+  void VisitWith(std::uint32_t child, std::size_t source, char letter) {
     if (--counts_[source] == 0 && source != kBlankIndex) rack_letters_ &= ~(1u << source);
     part_.letters[part_.length++] = letter;
-    Visit(ArcChild(arc));
+    Visit(child);
     --part_.length;
     if (counts_[source]++ == 0 && source != kBlankIndex) rack_letters_ |= 1u << source;
   }
@@ -55,6 +58,7 @@ class LeftPartLister {
   std::uint32_t Usable() const { return counts_[kBlankIndex] > 0 ? kAllLetters26 : rack_letters_; }
 
   const Arc* arcs_;
+  const std::uint32_t* node_letters_;
   std::array<int, 27> counts_;
   std::uint32_t rack_letters_ = 0;  // bit L: a tile L is left
   int max_length_;
