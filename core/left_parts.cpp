@@ -32,9 +32,7 @@ class LeftPartLister {
     if (part_.length < max_length_) {
       for (std::uint32_t rest = fits; rest != 0; rest &= rest - 1) {
         const int letter = std::countr_zero(rest);
-        const auto offset =
-            static_cast<std::uint32_t>(std::popcount(letters & ((1u << letter) - 1)));
-        const std::uint32_t child = ArcChild(arcs_[node + offset]);
+        const std::uint32_t child = ArcChild(arcs_[node + LettersBelow(letters, letter)]);
         if (child == 0) continue;
         const auto source = static_cast<std::size_t>(letter);
         if (counts_[source] > 0) VisitWith(child, source, static_cast<char>('A' + letter));

@@ -158,7 +158,7 @@ class LineSearch {
     for (std::uint32_t fits = node_letters & square.cross_letters & UsableLetters(); fits != 0;
          fits &= fits - 1) {
       const int letter = std::countr_zero(fits);
-      const Arc arc = arcs_[node + ArcOffset(node_letters, letter)];
+      const Arc arc = arcs_[node + LettersBelow(node_letters, letter)];
       const auto index = static_cast<std::size_t>(letter);
       if (counts_[index] > 0) {
         Take(index);
@@ -171,12 +171,6 @@ class LineSearch {
         PutBack(kBlankIndex);
       }
     }
-  }
-
-  // Where the node's arc for the letter lies after its first: one place for
-  // each of its letters below.
-  static std::uint32_t ArcOffset(std::uint32_t node_letters, int letter) {
-    return static_cast<std::uint32_t>(std::popcount(node_letters & ((1u << letter) - 1)));
   }
 
   // The letters the rack can still supply, as a letter mask.
@@ -197,7 +191,7 @@ class LineSearch {
     if (((node_letters >> letter) & 1u) == 0) return;
     word_[static_cast<std::size_t>(position)] = tile;
     score.main += LetterValue(tile);
-    Advance(position, arcs_[node + ArcOffset(node_letters, letter)], score);
+    Advance(position, arcs_[node + LettersBelow(node_letters, letter)], score);
   }
 
   void Place(int position, Arc arc, char letter, RunningScore score) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 
 #include "core/text_scan.h"
 
@@ -175,7 +174,7 @@ Arc WordGraph::FindArc(std::uint32_t node, int letter) const {
   if (node == 0 || letter < 0 || letter >= 26) return 0;
   const std::uint32_t letters = node_letters_[node];
   if (((letters >> letter) & 1u) == 0) return 0;
-  return arcs_[node + static_cast<std::uint32_t>(std::popcount(letters & ((1u << letter) - 1)))];
+  return arcs_[node + LettersBelow(letters, letter)];
 }
 
 bool WordGraph::Contains(std::string_view word) const {

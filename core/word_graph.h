@@ -34,6 +34,17 @@ constexpr std::uint32_t ArcChild(Arc arc) {
   return arc >> 7;
 }
 
+// How many letters of the set come before letter (0-25): where a node's arc
+// for letter lies after its first arc. Counted with plain arithmetic, since
+// the processor's bit-count instruction is not assumed.
+constexpr std::uint32_t LettersBelow(std::uint32_t letters, int letter) {
+  std::uint32_t x = letters & ((1u << letter) - 1);
+  x = x - ((x >> 1) & 0x55555555u);
+  x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+  x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+  return (x * 0x01010101u) >> 24;
+}
+
 class WordGraph {
  public:
   WordGraph() = default;
