@@ -170,13 +170,6 @@ WordGraph WordGraph::FromDictionary(const Dictionary& dictionary) {
   return Build(std::move(words));
 }
 
-Arc WordGraph::FindArc(std::uint32_t node, int letter) const {
-  if (node == 0 || letter < 0 || letter >= 26) return 0;
-  const std::uint32_t letters = node_letters_[node];
-  if (((letters >> letter) & 1u) == 0) return 0;
-  return arcs_[node + LettersBelow(letters, letter)];
-}
-
 bool WordGraph::Contains(std::string_view word) const {
   if (!IsGraphWord(word)) return false;
   std::uint32_t node = root_;

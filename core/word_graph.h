@@ -63,8 +63,13 @@ class WordGraph {
   Arc ArcAt(std::uint32_t index) const { return arcs_[index]; }
 
   // The arc for letter (0-25) among the node's arcs starting at node; 0 when the
-  // node has none or node is 0.
-  Arc FindArc(std::uint32_t node, int letter) const;
+  // node has none or node is 0. Inline: the cross-word checks ask it often.
+  Arc FindArc(std::uint32_t node, int letter) const {
+    if (node == 0 || letter < 0 || letter >= 26) return 0;
+    const std::uint32_t letters = node_letters_[node];
+    if (((letters >> letter) & 1u) == 0) return 0;
+    return arcs_[node + LettersBelow(letters, letter)];
+  }
 
   // Per arc index: at a node's first arc, bit L set when the node has an arc
   // for letter L; 0 elsewhere. The node's arc for L is then at node plus the
