@@ -1,5 +1,7 @@
 #include "core/full_rack_plays.h"
 
+#include <algorithm>
+
 #include "core/move_generator.h"
 
 namespace gw {
@@ -126,6 +128,9 @@ std::vector<Move> FindFullRackPlays(const std::array<MoveSquares, 2>& squares,
   for (const MoveSquares& direction : squares) {
     for (int line = 0; line < kBoardSize; ++line) {
       const MoveSquare* line_squares = direction.Line(line);
+      if (std::none_of(line_squares, line_squares + kBoardSize,
+                       [](const MoveSquare& square) { return square.anchor; }))
+        continue;
       for (int first = 0; first + static_cast<int>(kRackCapacity) <= kBoardSize; ++first) {
         Span span;
         if ((first > 0 && line_squares[first - 1].tile != 0) ||
