@@ -16,10 +16,6 @@ struct Span {
   LetterCounts board_letters;
 };
 
-int UpperIndex(char tile) {
-  return tile >= 'a' ? tile - 'a' : tile - 'A';
-}
-
 // Fills in the span from first; false when seven tiles cannot go there or
 // none of its squares touches the board.
 bool SpanFrom(const MoveSquare* line, int first, Span& span) {
@@ -29,7 +25,7 @@ bool SpanFrom(const MoveSquare* line, int first, Span& span) {
   for (; span.end < kBoardSize; ++span.end) {
     const MoveSquare& square = line[span.end];
     if (square.tile != 0) {
-      span.board_letters.Add(UpperIndex(square.tile));
+      span.board_letters.Add(TileLetter(square.tile));
       continue;
     }
     if (empty == static_cast<int>(kRackCapacity)) break;
@@ -46,7 +42,7 @@ bool Fits(const MoveSquare* line, const Span& span, std::string_view word) {
   for (int i = 0; i < span.end - span.first; ++i) {
     const MoveSquare& square = line[span.first + i];
     const int letter = word[static_cast<std::size_t>(i)] - 'A';
-    if (square.tile != 0 ? UpperIndex(square.tile) != letter
+    if (square.tile != 0 ? TileLetter(square.tile) != letter
                          : ((square.cross_letters >> letter) & 1u) == 0)
       return false;
   }

@@ -41,7 +41,7 @@ int SpanBound(const Span& span, const RackValueSums& sums) {
 bool Grow(Span& span, const MoveSquare& square, int max_tiles) {
   if (square.tile != 0) {
     span.board_points += LetterValue(square.tile);
-    span.board_letters.Add(square.tile >= 'a' ? square.tile - 'a' : square.tile - 'A');
+    span.board_letters.Add(TileLetter(square.tile));
     return true;
   }
   if (square.cross_letters == 0 || ++span.placed > max_tiles) return false;

@@ -186,7 +186,7 @@ class LineSearch {
 
   void ExtendOverTile(int position, std::uint32_t node, RunningScore score) {
     const char tile = line_[position].tile;
-    const int letter = tile >= 'a' ? tile - 'a' : tile - 'A';
+    const int letter = TileLetter(tile);
     const std::uint32_t node_letters = node_letters_[node];
     if (((node_letters >> letter) & 1u) == 0) return;
     word_[static_cast<std::size_t>(position)] = tile;

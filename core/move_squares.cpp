@@ -3,10 +3,6 @@
 namespace gw {
 namespace {
 
-int UpperIndex(char tile) {
-  return tile >= 'a' ? tile - 'a' : tile - 'A';
-}
-
 char TileAt(const BoardTiles& board, Direction direction, int line, int position) {
   const Cell cell = LineCell(direction, line, position);
   return board.At(cell.column, cell.row);
@@ -28,7 +24,7 @@ Arc FollowTiles(const WordGraph& graph, std::uint32_t node, const BoardTiles& bo
                 Direction direction, int from, int to, int position) {
   Arc arc = 0;
   for (int line = from; line < to; ++line) {
-    arc = graph.FindArc(node, UpperIndex(TileAt(board, direction, line, position)));
+    arc = graph.FindArc(node, TileLetter(TileAt(board, direction, line, position)));
     if (arc == 0) return 0;
     node = ArcChild(arc);
   }

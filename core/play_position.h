@@ -27,6 +27,12 @@ struct BoardTiles {
   bool Empty() const;
 };
 
+// The letter (0 for A to 25 for Z) a board tile shows, whether a letter tile
+// or a blank.
+constexpr int TileLetter(char tile) {
+  return tile >= 'a' ? tile - 'a' : tile - 'A';
+}
+
 // The tiles of the board, or the first cell (row by row from the top, left to
 // right) that is neither empty nor one letter once trimmed.
 struct BoardTilesRead {
