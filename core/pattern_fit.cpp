@@ -56,6 +56,22 @@ bool PatternFit::Supplies(std::string& word, int given_place) const {
   return true;
 }
 
+std::optional<TokenShape> PatternFit::Shape() const {
+  if (pattern_.empty() || pattern_.size() > TokenShape::kMaxLength ||
+      pattern_.find('*') != std::string::npos)
+    return std::nullopt;
+  TokenShape shape;
+  shape.length = pattern_.size();
+  for (size_t place = 0; place < pattern_.size() && shape.letter_count < TokenShape::kMaxLetters;
+       ++place) {
+    if (IsWildChar(pattern_[place])) continue;
+    shape.letters[shape.letter_count] = pattern_[place];
+    shape.places[shape.letter_count] = place;
+    ++shape.letter_count;
+  }
+  return shape;
+}
+
 std::optional<std::string> PatternFit::ListedOfLength(std::string_view token) const {
   if (!Matches(token)) return std::nullopt;
   std::string word(token);

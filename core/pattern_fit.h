@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/walk_tokens.h"
+
 namespace gw {
 
 // A pattern and a rack prepared for testing many words against them.
@@ -39,14 +41,19 @@ class PatternFit {
     return ListedOfLength(token);
   }
 
+  // Listed for a token as long as the pattern.
+  std::optional<std::string> ListedOfLength(std::string_view token) const;
+
+  // The length and up to three letters that every token Listed keeps has, for
+  // a walk that passes over the rest unseen; none for a pattern holding "*" or
+  // longer than TokenShape::kMaxLength.
+  std::optional<TokenShape> Shape() const;
+
   const std::string& Pattern() const { return pattern_; }
   // 0-based positions of the "?" places, in order.
   const std::vector<int>& Places() const { return places_; }
 
  private:
-  // Listed for a token as long as the pattern.
-  std::optional<std::string> ListedOfLength(std::string_view token) const;
-
   std::string pattern_;
   std::vector<int> places_;
   std::array<int, 256> rack_counts_{};

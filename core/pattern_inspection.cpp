@@ -16,6 +16,16 @@ bool CollectPatternWords(std::string_view dictionary_text, std::string_view patt
                          size_t max_words) {
   const PatternFit fit(pattern, Trimmed(rack));
   if (fit.Places().empty()) return true;
+  auto list_fitting = [&](std::string_view token) {
+    if (list.size() > max_words) return false;
+    if (std::optional<std::string> word = fit.ListedOfLength(token))
+      list.push_back(std::move(*word));
+    return true;
+  };
+  if (const std::optional<TokenShape> shape = fit.Shape())
+    return ForEachShapedToken(dictionary_text, *shape, list_fitting,
+                              [&] { return pacer.Step(); }) ||
+           list.size() > max_words;
   return WalkTokens(
       dictionary_text,
       [&](std::string_view token) {

@@ -4,6 +4,7 @@
 
 #include "core/dictionary.h"
 #include "core/rack_search.h"
+#include "core/text_scan.h"
 
 namespace gw {
 namespace {
@@ -18,11 +19,6 @@ constexpr int kMaxTrieBlanks = 2;
 
 size_t Code(char c) {
   return static_cast<unsigned char>(c);
-}
-
-// The characters that WildMatch reads as something other than themselves.
-bool IsWildcard(char c) {
-  return std::string_view("*?#@$~").find(c) != std::string_view::npos;
 }
 
 }  // namespace
@@ -125,7 +121,7 @@ std::span<const SearchIndex::TokenId> SearchIndex::PatternCandidates(
   if (pattern.find('*') != std::string_view::npos) return best;
   const size_t n = file.ids.size();
   for (size_t place = 0; place < length && !best.empty(); ++place) {
-    if (IsWildcard(pattern[place])) continue;
+    if (IsWildChar(pattern[place])) continue;
     const std::uint32_t* starts = &file.starts[place * kStartsPerPlace];
     const size_t c = Code(pattern[place]);
     if (starts[c + 1] - starts[c] < best.size())
@@ -141,7 +137,7 @@ std::vector<SearchIndex::TokenId> SearchIndex::PatternCandidates(std::string_vie
   const auto blanks = static_cast<int>(std::count(rack.begin(), rack.end(), kBlank));
   // Every blank lets the trie walk take any character, so a few keep it quick.
   const bool plain = std::none_of(pattern.begin(), pattern.end(),
-                                  [](char c) { return c != '?' && IsWildcard(c); });
+                                  [](char c) { return c != '?' && IsWildChar(c); });
   if (filed.size() < kTrieWorthIt || blanks > kMaxTrieBlanks || !plain ||
       pattern.size() > kMaxFiledLength || trie_.empty())
     return std::vector<TokenId>(filed.begin(), filed.end());

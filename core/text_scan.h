@@ -101,6 +101,11 @@ inline constexpr std::array<bool, 256> kLetters = MakeLetterSet(false);
 inline constexpr std::array<bool, 256> kLettersDigits = MakeLetterSet(true);
 }  // namespace chartab
 
+// Whether WildMatch reads c as something other than itself.
+constexpr bool IsWildChar(char c) {
+  return c == '*' || c == '?' || c == '#' || c == '@' || c == '$' || c == '~';
+}
+
 // Whether some beginning of text matches pattern ("*" any run, "?" any one
 // character, "#" a digit, "@" a letter, "$" a letter or digit, "~" anything but a
 // letter, digit or space). False when either is empty.
