@@ -9,7 +9,10 @@
 namespace gw {
 
 RackTest::RackTest(std::string_view rack, int length_limit, RackMode mode)
-    : mode_(mode), length_limit_(length_limit), rack_length_(static_cast<int>(rack.size())) {
+    : mode_(mode),
+      length_limit_(length_limit),
+      rack_length_(static_cast<int>(rack.size())),
+      rack_size_(rack.size()) {
   for (char ch : rack)
     if (ch == kBlank) ++blanks_;
   if (mode_ != RackMode::kAllLetters) {
@@ -23,7 +26,7 @@ RackTest::RackTest(std::string_view rack, int length_limit, RackMode mode)
     if (rack_counts[ch] > 0) sought_.emplace_back(static_cast<unsigned char>(ch), rack_counts[ch]);
 }
 
-bool RackTest::Fits(std::string_view word) {
+bool RackTest::FitsAnyLength(std::string_view word) {
   switch (mode_) {
     case RackMode::kAllLetters:
       return FitsAllLetters(word);

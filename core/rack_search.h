@@ -46,7 +46,12 @@ class RackTest {
   RackTest(std::string_view rack, int length_limit, RackMode mode);
 
   // Whether the word passes. Any mode other than 0-4 passes nothing.
-  bool Fits(std::string_view word);
+  bool Fits(std::string_view word) {
+    // Out of the rack every letter takes a tile, so a word longer than the rack
+    // never fits; that turns away most words of a walk before any call.
+    if (mode_ != RackMode::kAllLetters && word.size() > rack_size_) return false;
+    return FitsAnyLength(word);
+  }
 
   // The word as the results list shows it, for a word that passes: out of the
   // rack, each letter a blank supplies (the copies past the rack's own, in word
@@ -55,6 +60,7 @@ class RackTest {
 
  private:
   static size_t Slot(char ch) { return static_cast<unsigned char>(ch); }
+  bool FitsAnyLength(std::string_view word);
   bool PassesLengthRule(std::string_view word) const;
   bool FitsOutOfRack(std::string_view word);
   bool FitsAllLetters(std::string_view word);
@@ -62,6 +68,7 @@ class RackTest {
   RackMode mode_;
   int length_limit_;
   int rack_length_;
+  size_t rack_size_;
   int blanks_ = 0;
   // Out of the rack: the rack's own copies of each character, blanks apart.
   // All letters: zero between words, the word's counts during a test.

@@ -72,19 +72,28 @@ bool ForEachWalkToken(std::string_view text, Take&& take) {
     for (std::size_t k = 0; k < count; ++k) {
       const std::uint64_t separators = run[k];
       const std::size_t base = first + kBlock * k;
-      // One bit where a token begins and one just behind where it ends.
-      std::uint64_t edges = separators ^ ((separators << 1) | carry);
+      const std::uint64_t behind = (separators << 1) | carry;
       carry = separators >> 63;
-      for (; edges != 0; edges &= edges - 1) {
-        const std::size_t at = base + static_cast<std::size_t>(std::countr_zero(edges));
-        if (!in_token) {
-          open = at;
-          in_token = true;
-          continue;
-        }
+      // Where tokens begin, and where the character just behind one lies; they
+      // alternate, so the n-th end of a block closes its n-th start unless a
+      // token from before the block is still open.
+      std::uint64_t starts = ~separators & behind;
+      std::uint64_t ends = separators & ~behind;
+      if (in_token && ends != 0) {
         in_token = false;
-        // Both ends lie within the text, so the view needs no range check.
+        const std::size_t at = base + static_cast<std::size_t>(std::countr_zero(ends));
+        ends &= ends - 1;
         if (!take(std::string_view(text.data() + open, at - open))) return false;
+      }
+      for (; ends != 0; ends &= ends - 1, starts &= starts - 1) {
+        const std::size_t from = base + static_cast<std::size_t>(std::countr_zero(starts));
+        const std::size_t to = base + static_cast<std::size_t>(std::countr_zero(ends));
+        // Both ends lie within the text, so the view needs no range check.
+        if (!take(std::string_view(text.data() + from, to - from))) return false;
+      }
+      if (starts != 0) {
+        in_token = true;
+        open = base + static_cast<std::size_t>(std::countr_zero(starts));
       }
     }
   }
