@@ -1,6 +1,7 @@
 #include "core/search_index.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "core/dictionary.h"
 #include "core/rack_search.h"
@@ -19,6 +20,24 @@ constexpr int kMaxTrieBlanks = 2;
 
 size_t Code(char c) {
   return static_cast<unsigned char>(c);
+}
+
+// Puts ids (each below count, none twice) in ascending order. A long list is
+// laid out as bits over all ids and read back in order, which is several times
+// quicker than sorting it.
+void SortIds(std::vector<SearchIndex::TokenId>& ids, size_t count) {
+  constexpr size_t kBits = 64;
+  if (ids.size() < count / kBits) {
+    std::sort(ids.begin(), ids.end());
+    return;
+  }
+  std::vector<std::uint64_t> bits((count + kBits - 1) / kBits);
+  for (SearchIndex::TokenId id : ids) bits[id / kBits] |= std::uint64_t{1} << (id % kBits);
+  ids.clear();
+  for (size_t word = 0; word < bits.size(); ++word)
+    for (std::uint64_t left = bits[word]; left != 0; left &= left - 1)
+      ids.push_back(static_cast<SearchIndex::TokenId>(word * kBits +
+                                                      static_cast<size_t>(std::countr_zero(left))));
 }
 
 }  // namespace
@@ -151,7 +170,7 @@ std::vector<SearchIndex::TokenId> SearchIndex::PatternCandidates(std::string_vie
   for (size_t ch = 0; ch <= ' '; ++ch) copies[ch] = static_cast<int>(kMaxFiledLength);
   std::vector<TokenId> found;
   VisitTrie(0, copies, blanks, pattern.size(), true, found);
-  std::sort(found.begin(), found.end());
+  SortIds(found, TokenCount());
   return found;
 }
 
@@ -168,7 +187,7 @@ std::vector<SearchIndex::TokenId> SearchIndex::OutOfRackCandidates(std::string_v
   if (!trie_.empty()) VisitTrie(0, copies, blanks, rack.size(), false, found);
   for (TokenId id : long_ids_)
     if (Token(id).size() <= rack.size()) found.push_back(id);
-  std::sort(found.begin(), found.end());
+  SortIds(found, TokenCount());
   return found;
 }
 
