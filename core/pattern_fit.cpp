@@ -36,23 +36,34 @@ bool PatternFit::Supplies(std::string& word, int given_place) const {
   while (first < last && !needed(first)) ++first;
   while (last > first && !needed(last - 1)) --last;
 
-  std::array<int, 256> taken{};
-  int blanks = blanks_;
-  std::string marked = word;
-  for (size_t i = first; i < last; ++i) {
-    const int place = places_[i];
-    if (place == given_place) continue;
-    char& letter = marked[static_cast<size_t>(place)];
-    if (taken[Code(letter)] < rack_counts_[Code(letter)]) {
-      ++taken[Code(letter)];
-    } else if (blanks > 0) {
-      --blanks;
-      letter = LowerChar(letter);
-    } else {
-      return false;
+  // Copies taken of each letter. Only the entries of the letters at the places
+  // are cleared: clearing all of them would cost more than the test itself.
+  std::array<int, 256> taken;
+  // Hands each place's letter a tile, mark(letter) when a blank supplies it;
+  // false at the first letter nothing is left for. A mark changes only its own
+  // place, after that place is counted.
+  auto supply = [&](auto mark) {
+    for (size_t i = first; i < last; ++i)
+      if (places_[i] != given_place) taken[Code(word[static_cast<size_t>(places_[i])])] = 0;
+    int blanks = blanks_;
+    for (size_t i = first; i < last; ++i) {
+      const int place = places_[i];
+      if (place == given_place) continue;
+      char& letter = word[static_cast<size_t>(place)];
+      if (taken[Code(letter)] < rack_counts_[Code(letter)]) {
+        ++taken[Code(letter)];
+      } else if (blanks > 0) {
+        --blanks;
+        mark(letter);
+      } else {
+        return false;
+      }
     }
-  }
-  word = std::move(marked);
+    return true;
+  };
+  // Decided before anything is marked, so a word that does not fit stays as it is.
+  if (!supply([](char&) {})) return false;
+  supply([](char& letter) { letter = LowerChar(letter); });
   return true;
 }
 
