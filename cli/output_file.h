@@ -33,7 +33,9 @@ class OutputFile : public std::streambuf {
 
   int fd_;
   int error_ = 0;
-  std::array<char, 64 * 1024> buffer_{};
+  // Left unset: clearing it would touch all its pages (16 page faults) for a
+  // short answer that fills a few hundred bytes of it.
+  std::array<char, 64 * 1024> buffer_;
 };
 
 // The one-line error for output that could not be written, with its reason.
