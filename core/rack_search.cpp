@@ -104,7 +104,7 @@ std::vector<std::string> CollectRackWords(std::string_view dictionary_text, std:
   WalkTokens(
       dictionary_text,
       [&](std::string_view word) {
-        if (found.size() <= max_words && test.Fits(word)) found.push_back(test.Listed(word));
+        if (test.Fits(word) && found.size() <= max_words) found.push_back(test.Listed(word));
       },
       pump);
   return found;
