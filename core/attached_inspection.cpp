@@ -1,6 +1,8 @@
 #include "core/attached_inspection.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <unordered_set>
 
 #include "core/dictionary.h"
@@ -12,9 +14,10 @@
 namespace gw {
 namespace {
 
-bool IsWildcard(char c) {
-  return std::string_view("*?#@$~").find(c) != std::string_view::npos;
-}
+// A scan by shape costs about a sixth of a walk that tests every token (on the
+// shipped list seven scans took as long as one walk for seven patterns), so up
+// to six patterns get a scan each.
+constexpr size_t kMaxShapeScans = 6;
 
 size_t Code(char c) {
   return static_cast<unsigned char>(c);
@@ -102,7 +105,7 @@ bool RefineStep(const std::vector<std::string>& main_list, std::string_view main
                 const std::vector<char>& letters, std::string_view rack,
                 std::vector<std::string>& filtered, PumpPacer& pacer, size_t max_words) {
   bool plain = main_pattern.find('*') == std::string_view::npos;
-  for (char letter : letters) plain = plain && !IsWildcard(letter);
+  for (char letter : letters) plain = plain && !IsWildChar(letter);
   if (!plain)
     return FilterEachCandidate(main_list, main_pattern, place, letters, rack, filtered, pacer,
                                max_words);
@@ -150,6 +153,19 @@ bool CollectCrossCandidates(std::string_view dictionary_text,
   std::vector<PatternFit> fits;
   for (const std::string& cross : cross_patterns) fits.emplace_back(cross, Trimmed(rack));
   grid.assign(cross_patterns.size(), {});
+  // Each pattern's words are found apart from the others', so a few patterns
+  // of fixed shape are quicker found by one scan for each shape.
+  const bool shaped = fits.size() <= kMaxShapeScans &&
+                      std::all_of(fits.begin(), fits.end(), [](const PatternFit& fit) {
+                        return fit.Places().empty() || fit.Shape().has_value();
+                      });
+  if (shaped) {
+    for (size_t k = 0; k < fits.size(); ++k)
+      if (!CollectPatternWords(dictionary_text, cross_patterns[k], rack, grid[k], pacer,
+                               std::numeric_limits<size_t>::max()))
+        return false;
+    return true;
+  }
   // One walk serves every cross pattern: the walk, not the tests, is the cost.
   return WalkTokens(
       dictionary_text,

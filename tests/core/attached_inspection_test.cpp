@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "core/dictionary.h"
+#include "core/pattern_fit.h"
 #include "core/pattern_inspection.h"
 #include "core/scoring.h"
+#include "core/text_scan.h"
+#include "core/walk_tokens.h"
 #include "tests/core/row_printer.h"
 
 namespace gw {
@@ -168,6 +173,35 @@ TEST(AttachedInspection, FilterByPattern) {
     std::vector<std::string> expected = {"KEPT"};
     expected.insert(expected.end(), c.expected.begin(), c.expected.end());
     EXPECT_EQ(filtered, expected) << c.name;
+  }
+}
+
+// Each grid entry holds the words of the walk that fit its own pattern, in
+// walk order, whether the patterns are few (a scan for each) or many (one walk
+// for all), on a list with quotes, case and a token too long to scan for.
+TEST(AttachedInspection, CrossCandidatesAreEachPatternsOwnWords) {
+  const Dictionary dict({"OH", "OX", "HO", "AH", "HA", "\"O H\"", "oh", "O\"H", "OHO", "AHA", "HOH",
+                         "A", "O", std::string(70, 'O'), "OH"});
+  const std::vector<std::string> patterns = {
+      "O?", "?H", "?", "A?A", "?O?", "??", "H??", "?*", std::string(70, '?')};
+  for (std::ptrdiff_t count = 1; count <= std::ssize(patterns); ++count) {
+    const std::vector<std::string> some(patterns.begin(), patterns.begin() + count);
+    for (const std::string rack : {"OHA", "#", "O#", ""}) {
+      PumpPacer pacer(nullptr);
+      TResultGrid grid;
+      ASSERT_TRUE(CollectCrossCandidates(dict.Text(), some, rack, grid, pacer));
+      ASSERT_EQ(grid.size(), some.size());
+      for (size_t k = 0; k < some.size(); ++k) {
+        const PatternFit fit(some[k], Trimmed(rack));
+        std::vector<std::string> own;
+        ForEachWalkToken(dict.Text(), [&](std::string_view token) {
+          std::optional<std::string> word = fit.Listed(token);
+          if (word && !fit.Places().empty()) own.push_back(*word);
+          return true;
+        });
+        EXPECT_EQ(grid[k], own) << count << " patterns, " << some[k] << " with " << rack;
+      }
+    }
   }
 }
 
