@@ -33,8 +33,8 @@ class OutputFile : public std::streambuf {
 
   int fd_;
   int error_ = 0;
-  // Left unset: clearing it would touch all its pages (16 page faults) for a
-  // short answer that fills a few hundred bytes of it.
+  // Left unset: clearing it would touch all 16 of its pages, a page fault each,
+  // for a short answer that fills a few hundred bytes of it.
   std::array<char, 64 * 1024> buffer_;
 };
 
