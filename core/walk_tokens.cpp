@@ -245,9 +245,15 @@ void ShapedTokenStarts::FindStarts() {
   // Kept in a register: the member is written back once.
   std::uint64_t carry = carry_;
   for (std::size_t k = 0; k < count_; ++k) {
-    std::uint64_t starts = ~separators[k] & ((separators[k] << 1) | carry) & letters_[k];
+    const std::uint64_t behind = (separators[k] << 1) | carry;
+    std::uint64_t starts = ~separators[k] & behind & letters_[k];
     carry = separators[k] >> 63;
-    starts &= BitsFrom(separators[k], separators[k + 1], length);
+    // The first delimiter behind each token must lie `length` on: a delimiter
+    // there that only follows another (the LF of a CR LF behind a token one
+    // shorter, say) turns the start away before it is looked at.
+    const std::uint64_t ends = separators[k] & ~behind;
+    const std::uint64_t next_ends = separators[k + 1] & ~((separators[k + 1] << 1) | carry);
+    starts &= BitsFrom(ends, next_ends, length);
     for (std::uint64_t left = starts; left != 0; left &= left - 1) {
       const auto at = static_cast<std::size_t>(std::countr_zero(left));
       if ((BitsFrom(separators[k], separators[k + 1], at) & span) != ends_there)
