@@ -186,19 +186,19 @@ constexpr std::uint64_t BitsFrom(std::uint64_t first, std::uint64_t second, std:
 
 }  // namespace
 
-SeparatorBlocks::SeparatorBlocks(std::string_view text, const TokenShape& letters)
-    : text_(text), letters_(letters), wide_(WideBlocksAvailable()) {
-  letters_.letter_count = std::min(letters_.letter_count, TokenShape::kMaxLetters);
+SeparatorBlocks::SeparatorBlocks(std::string_view text, const TokenShape& shape)
+    : text_(text), shape_(shape), wide_(WideBlocksAvailable()) {
+  shape_.letter_count = std::min(shape_.letter_count, TokenShape::kMaxLetters);
 }
 
 void SeparatorBlocks::ReadRun(std::size_t base, std::size_t count, std::uint64_t* separators,
                               std::uint64_t* letters) {
   const std::size_t size = text_.size();
   // Blocks read in place leave room for their letters' look ahead.
-  const std::size_t readable = letters_.letter_count > 0 ? kBlock + kReadAhead : kBlock;
+  const std::size_t readable = shape_.letter_count > 0 ? kBlock + kReadAhead : kBlock;
   const std::size_t whole =
       base + readable <= size ? std::min(count, (size - base - readable) / kBlock + 1) : 0;
-  ReadBlocks(text_.data() + base, whole, letters_, wide_, inside_, separators, letters);
+  ReadBlocks(text_.data() + base, whole, shape_, wide_, inside_, separators, letters);
   for (std::size_t k = whole; k < count; ++k) {
     // The blocks near the end are read from a copy, so no read passes the text's end.
     const std::size_t at = base + kBlock * k;
@@ -207,12 +207,12 @@ void SeparatorBlocks::ReadRun(std::size_t base, std::size_t count, std::uint64_t
     std::memcpy(tail, text_.data() + std::min(at, size), std::min(left, sizeof tail));
     std::uint64_t bits = 0;
     std::uint64_t letter_bits = 0;
-    ReadBlocks(tail, 1, letters_, wide_, inside_, &bits, &letter_bits);
+    ReadBlocks(tail, 1, shape_, wide_, inside_, &bits, &letter_bits);
     const std::uint64_t beyond = left < kBlock ? ~std::uint64_t{0} << left : 0;
     separators[k] = bits | beyond;
-    if (letters_.letter_count > 0 && letters != nullptr) letters[k] = letter_bits;
+    if (shape_.letter_count > 0 && letters != nullptr) letters[k] = letter_bits;
   }
-  if (letters_.letter_count == 0 && letters != nullptr)
+  if (shape_.letter_count == 0 && letters != nullptr)
     std::fill_n(letters, count, ~std::uint64_t{0});
 }
 

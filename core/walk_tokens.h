@@ -35,7 +35,7 @@ class SeparatorBlocks {
   static constexpr std::size_t kRunBlocks = 64;
 
   // Looks for the shape's letters too (its places below TokenShape::kMaxLength).
-  explicit SeparatorBlocks(std::string_view text, const TokenShape& letters = {});
+  explicit SeparatorBlocks(std::string_view text, const TokenShape& shape = {});
 
   // Reads count blocks in a row from base (a multiple of kBlockSize, blocks
   // taken in order from 0). Bit j of separators[k] is set when character
@@ -48,7 +48,7 @@ class SeparatorBlocks {
 
  private:
   std::string_view text_;
-  TokenShape letters_;
+  TokenShape shape_;
   // Whether blocks are read 32 characters at a time (the processor has AVX2).
   bool wide_ = false;
   // All bits set while a double quote is open at the end of the last block read.
