@@ -204,7 +204,8 @@ void SeparatorBlocks::ReadRun(std::size_t base, std::size_t count, std::uint64_t
     const std::size_t at = base + kBlock * k;
     const std::size_t left = at < size ? size - at : 0;
     char tail[kBlock + kReadAhead] = {};
-    std::memcpy(tail, text_.data() + std::min(at, size), std::min(left, sizeof tail));
+    // An empty view may have no data pointer at all, which memcpy must not get.
+    if (left > 0) std::memcpy(tail, text_.data() + at, std::min(left, sizeof tail));
     std::uint64_t bits = 0;
     std::uint64_t letter_bits = 0;
     ReadBlocks(tail, 1, shape_, wide_, inside_, &bits, &letter_bits);

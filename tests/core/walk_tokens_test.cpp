@@ -159,6 +159,11 @@ TEST(ShapedTokens, AgreeWithTheWalkOnRandomTexts) {
   }
 }
 
+TEST(ShapedTokens, AnEmptyViewHasNoTokens) {
+  EXPECT_TRUE(ShapedTokens(std::string_view(), ShapeOf(1, {{0, 'A'}})).empty());
+  EXPECT_TRUE(BlockTokens(std::string_view()).empty());
+}
+
 TEST(ShapedTokens, StopWhenTakeOrStepSaysSo) {
   std::string text;
   for (int i = 0; i < 1000; ++i) text += "WORD\r\n";
