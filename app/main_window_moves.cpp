@@ -61,9 +61,13 @@ void TForm1::UpdateBestMovesEnabled() {
 }
 
 void TForm1::DropStaleMoves() {
-  if (ui_->MoveItems->rowCount() == 0) return;
+  const int count = ui_->MoveItems->rowCount();
+  if (count == 0) return;
   PreviewMove(-1);
   ui_->MoveItems->Clear();
+  // Their count goes with them, unless a later search has written its own.
+  const QString count_text = FromText(MovesFoundText(static_cast<std::size_t>(count)));
+  if (StatusText(kProgressPanel) == count_text) SetStatusText(kProgressPanel, QString());
 }
 
 void TForm1::BestMoves1Click() {
@@ -118,9 +122,8 @@ void TForm1::PlaceMove(int row) {
   const std::vector<PlacedTile> tiles(chosen.move.tiles.begin(),
                                       chosen.move.tiles.begin() + chosen.move.tile_count);
   const RackChange rack{ui_->edRack, ui_->edRack->text(), FromText(chosen.leave)};
-  if (!PlaceTiles(tiles, rack, QStringLiteral("Place ") + FromText(chosen.move.Word()))) return;
-  // The board's change has dropped the moves; their count goes with them.
-  SetStatusText(kProgressPanel, QString());
+  // The board's change drops the moves and their count.
+  PlaceTiles(tiles, rack, QStringLiteral("Place ") + FromText(chosen.move.Word()));
 }
 
 void TForm1::Solve1Click() {

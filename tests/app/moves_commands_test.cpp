@@ -295,12 +295,24 @@ TEST_F(MovesCommandsTest, MovesFoundForAnotherBoardOrRackAreDropped) {
     c.change(*form);
     EXPECT_EQ(Shown().empty(), c.dropped);
     EXPECT_EQ(form->PreviewTiles().empty(), c.dropped);
+    EXPECT_EQ(form->StatusText(TForm1::kProgressPanel).isEmpty(), c.dropped);
     if (!c.dropped) continue;
     const std::string rack = ToText(form->Ui().edRack->text());
     form->PlaceMove(0);  // nothing left to place
     EXPECT_EQ(CellText(9, 7), c.square);
     EXPECT_EQ(ToText(form->Ui().edRack->text()), rack);
   }
+}
+
+TEST_F(MovesCommandsTest, DroppedMovesLeaveTheCountOfALaterSearch) {
+  PutCatAcross();
+  RunBestMoves("S");
+  form->Ui().Button1->click();  // the rack search writes its own count
+  const QString searched = form->StatusText(TForm1::kProgressPanel);
+  ASSERT_FALSE(searched.contains("moves"));
+  form->BoardCells().SetCell(9, 7, "Z");
+  EXPECT_TRUE(Shown().empty());
+  EXPECT_EQ(form->StatusText(TForm1::kProgressPanel), searched);
 }
 
 TEST_F(MovesCommandsTest, SolveInBoardLaysAnInspectedWordIntoItsSegment) {
