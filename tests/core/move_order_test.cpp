@@ -6,20 +6,12 @@
 #include <random>
 
 #include "core/move.h"
+#include "tests/core/made_move.h"
 
 namespace gw {
 namespace {
 
-Move MakeMove(std::string_view word, int points, int column, int row, bool down) {
-  Move move;
-  move.points = points;
-  move.column = static_cast<std::uint8_t>(column);
-  move.row = static_cast<std::uint8_t>(row);
-  move.down = down;
-  move.length = static_cast<std::uint8_t>(word.size());
-  std::copy(word.begin(), word.end(), move.word.begin());
-  return move;
-}
+using testing::MakeMove;
 
 std::vector<std::string> Described(const std::vector<Move>& moves) {
   std::vector<std::string> out;
