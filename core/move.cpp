@@ -1,15 +1,16 @@
 #include "core/move.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace gw {
 
 namespace {
 
 // Points descending, row, column, across first, packed into one number that
-// sorts the same way. Points stay far below 2^31 on a 15x15 board.
+// sorts the same way. Any int's points invert into 32 bits without overflow.
 std::uint64_t OrderKey(const Move& m) {
-  const auto inverted_points = static_cast<std::uint64_t>(0x7FFFFFFF - m.points);
+  const auto inverted_points = static_cast<std::uint64_t>(std::int64_t{INT32_MAX} - m.points);
   return inverted_points << 24 | std::uint64_t{m.row} << 16 | std::uint64_t{m.column} << 8 |
          (m.down ? 1u : 0u);
 }
