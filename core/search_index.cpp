@@ -40,6 +40,29 @@ void SortIds(std::vector<SearchIndex::TokenId>& ids, size_t count) {
                                                       static_cast<size_t>(std::countr_zero(left))));
 }
 
+// The first of the ascending ids [begin, end) that is not below id, found by
+// steps that double from begin: the ids sought lie mostly close together.
+const SearchIndex::TokenId* GallopTo(const SearchIndex::TokenId* begin,
+                                     const SearchIndex::TokenId* end, SearchIndex::TokenId id) {
+  size_t step = 1;
+  const SearchIndex::TokenId* low = begin;
+  while (static_cast<size_t>(end - low) > step && low[step] < id) {
+    low += step;
+    step *= 2;
+  }
+  return std::lower_bound(low, std::min(end, low + step + 1), id);
+}
+
+// Whether the token's characters can be laid from copies (per character),
+// each beyond its copies taking one of the blanks.
+bool LaidOut(std::string_view token, const std::array<int, kCharCount>& copies, int blanks) {
+  std::array<int, kCharCount> used;
+  for (char ch : token) used[Code(ch)] = 0;
+  for (char ch : token)
+    if (++used[Code(ch)] > copies[Code(ch)] && --blanks < 0) return false;
+  return true;
+}
+
 }  // namespace
 
 SearchIndex SearchIndex::Build(std::string_view dictionary_text) {
@@ -153,13 +176,13 @@ std::span<const SearchIndex::TokenId> SearchIndex::PatternCandidates(
 std::vector<SearchIndex::TokenId> SearchIndex::PatternCandidates(std::string_view pattern,
                                                                  std::string_view rack) const {
   const std::span<const TokenId> filed = PatternCandidates(pattern);
+  if (pattern.size() > kMaxFiledLength || pattern.find('*') != std::string_view::npos)
+    return std::vector<TokenId>(filed.begin(), filed.end());
+  std::vector<TokenId> shared = SharedCandidates(pattern, filed);
   const auto blanks = static_cast<int>(std::count(rack.begin(), rack.end(), kBlank));
-  // Every blank lets the trie walk take any character, so a few keep it quick.
   const bool plain = std::none_of(pattern.begin(), pattern.end(),
                                   [](char c) { return c != '?' && IsWildChar(c); });
-  if (filed.size() < kTrieWorthIt || blanks > kMaxTrieBlanks || !plain ||
-      pattern.size() > kMaxFiledLength || trie_.empty())
-    return std::vector<TokenId>(filed.begin(), filed.end());
+  if (!plain) return shared;
   // A fitting token's characters are the pattern's letters and the rack's
   // tiles, a "#" both a tile and a blank; the fit lets characters up to the
   // space at either end of the filled places go without a tile.
@@ -168,10 +191,42 @@ std::vector<SearchIndex::TokenId> SearchIndex::PatternCandidates(std::string_vie
   for (char ch : pattern)
     if (ch != '?') ++copies[Code(ch)];
   for (size_t ch = 0; ch <= ' '; ++ch) copies[ch] = static_cast<int>(kMaxFiledLength);
+  // Every blank lets the trie walk take any character, so a few keep it quick;
+  // a short list is quicker tested token by token.
+  if (shared.size() < kTrieWorthIt || blanks > kMaxTrieBlanks || trie_.empty()) {
+    std::erase_if(shared, [&](TokenId id) { return !LaidOut(Token(id), copies, blanks); });
+    return shared;
+  }
   std::vector<TokenId> found;
   VisitTrie(0, copies, blanks, pattern.size(), true, found);
   SortIds(found, TokenCount());
   return found;
+}
+
+std::vector<SearchIndex::TokenId> SearchIndex::SharedCandidates(
+    std::string_view pattern, std::span<const TokenId> filed) const {
+  std::vector<TokenId> shared(filed.begin(), filed.end());
+  if (shared.empty()) return shared;
+  const LengthFile& file = lengths_[pattern.size()];
+  const size_t n = file.ids.size();
+  for (size_t place = 0; place < pattern.size() && !shared.empty(); ++place) {
+    if (IsWildChar(pattern[place])) continue;
+    const std::uint32_t* starts = &file.starts[place * kStartsPerPlace];
+    const size_t c = Code(pattern[place]);
+    const TokenId* begin = &file.by_place[place * n + starts[c]];
+    const TokenId* end = &file.by_place[place * n + starts[c + 1]];
+    // The list filed is one of these; the rest are each searched for the few
+    // ids left, each search starting where the last one ended.
+    if (static_cast<size_t>(end - begin) == shared.size() && begin == filed.data()) continue;
+    size_t kept = 0;
+    for (TokenId id : shared) {
+      begin = GallopTo(begin, end, id);
+      if (begin == end) break;
+      if (*begin == id) shared[kept++] = id;
+    }
+    shared.resize(kept);
+  }
+  return shared;
 }
 
 std::vector<SearchIndex::TokenId> SearchIndex::OutOfRackCandidates(std::string_view rack) const {

@@ -48,11 +48,11 @@ class SearchIndex {
   // then every token of its length. Callers still test each candidate.
   std::span<const TokenId> PatternCandidates(std::string_view pattern) const;
 
-  // PatternCandidates narrowed by the rack that fills the "?" places: where
-  // that list is long, a pattern of "?" and literal characters and a rack of
-  // few "#" blanks take the tokens of its length that are made of the
-  // pattern's characters and the rack's (characters up to the space free).
-  // Ascending; callers still test each candidate.
+  // PatternCandidates narrowed to the tokens with every literal place's
+  // character and, for a pattern of "?" and literal characters, to those made
+  // of the pattern's characters and the rack's, a "#" blank standing in for
+  // any one (characters up to the space free). Ascending; callers still test
+  // each candidate.
   std::vector<TokenId> PatternCandidates(std::string_view pattern, std::string_view rack) const;
 
   // Ascending ids of every token that can be laid out of the rack, each
@@ -76,6 +76,10 @@ class SearchIndex {
     unsigned char ch = 0;
   };
 
+  // The ids of filed (a pattern's candidates without "*") that also hold the
+  // pattern's character at each of its other literal places; ascending.
+  std::vector<TokenId> SharedCandidates(std::string_view pattern,
+                                        std::span<const TokenId> filed) const;
   void FileByLength();
   void BuildTrie();
   void FillTrieNode(const std::vector<TokenId>& order, std::string_view keys, size_t begin,
