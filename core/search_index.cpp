@@ -13,8 +13,8 @@ namespace {
 constexpr size_t kCharCount = 256;
 // Per place of a length file: where each character's ids begin, and the end.
 constexpr size_t kStartsPerPlace = kCharCount + 1;
-// A pattern's candidates come from the rack trie when its filed list is at
-// least this long and the rack has at most so many blanks.
+// A pattern of "?" alone takes its candidates from the rack trie when its
+// length has at least this many tokens and the rack at most so many blanks.
 constexpr size_t kTrieWorthIt = 512;
 constexpr int kMaxTrieBlanks = 2;
 
@@ -53,6 +53,42 @@ const SearchIndex::TokenId* GallopTo(const SearchIndex::TokenId* begin,
   return std::lower_bound(low, std::min(end, low + step + 1), id);
 }
 
+// The bit of a character in a token's mask: one per letter "A" to "Z", one
+// shared by every other character above the space, none for the rest (which a
+// fit lets go without a tile).
+std::uint32_t CharBit(char ch) {
+  if (ch >= 'A' && ch <= 'Z') return std::uint32_t{1} << (ch - 'A');
+  return static_cast<unsigned char>(ch) > ' ' ? std::uint32_t{1} << 31 : 0;
+}
+
+// Whether bits has at most most_bits bits set; quick for a few.
+bool FewBitsSet(std::uint32_t bits, int most_bits) {
+  for (int i = 0; i < most_bits && bits != 0; ++i) bits &= bits - 1;
+  return bits == 0;
+}
+
+// Keeps at the front of ids those also in other (both ascending); how many. A
+// list several times longer than ids is searched by doubling steps, else both
+// are read side by side.
+size_t Intersect(std::vector<SearchIndex::TokenId>& ids,
+                 std::span<const SearchIndex::TokenId> other) {
+  constexpr size_t kGallopRatio = 8;
+  const SearchIndex::TokenId* at = other.data();
+  const SearchIndex::TokenId* const end = at + other.size();
+  const bool gallop = other.size() > kGallopRatio * ids.size();
+  size_t kept = 0;
+  for (SearchIndex::TokenId id : ids) {
+    if (gallop) {
+      at = GallopTo(at, end, id);
+    } else {
+      while (at != end && *at < id) ++at;
+    }
+    if (at == end) break;
+    if (*at == id) ids[kept++] = id;
+  }
+  return kept;
+}
+
 // Whether the token's characters can be laid from copies (per character),
 // each beyond its copies taking one of the blanks.
 bool LaidOut(std::string_view token, const std::array<int, kCharCount>& copies, int blanks) {
@@ -73,6 +109,12 @@ SearchIndex SearchIndex::Build(std::string_view dictionary_text) {
     index.chars_ += token;
     index.token_starts_.push_back(index.chars_.size());
   });
+  index.masks_.reserve(index.TokenCount());
+  for (TokenId id = 0; id < index.TokenCount(); ++id) {
+    std::uint32_t mask = 0;
+    for (char ch : index.Token(id)) mask |= CharBit(ch);
+    index.masks_.push_back(mask);
+  }
   index.FileByLength();
   index.BuildTrie();
   return index;
@@ -178,55 +220,60 @@ std::vector<SearchIndex::TokenId> SearchIndex::PatternCandidates(std::string_vie
   const std::span<const TokenId> filed = PatternCandidates(pattern);
   if (pattern.size() > kMaxFiledLength || pattern.find('*') != std::string_view::npos)
     return std::vector<TokenId>(filed.begin(), filed.end());
-  std::vector<TokenId> shared = SharedCandidates(pattern, filed);
-  const auto blanks = static_cast<int>(std::count(rack.begin(), rack.end(), kBlank));
   const bool plain = std::none_of(pattern.begin(), pattern.end(),
                                   [](char c) { return c != '?' && IsWildChar(c); });
-  if (!plain) return shared;
+  if (!plain) {
+    std::vector<TokenId> shared(filed.begin(), filed.end());
+    KeepShared(pattern, filed, shared);
+    return shared;
+  }
   // A fitting token's characters are the pattern's letters and the rack's
   // tiles, a "#" both a tile and a blank; the fit lets characters up to the
   // space at either end of the filled places go without a tile.
+  const auto blanks = static_cast<int>(std::count(rack.begin(), rack.end(), kBlank));
   std::array<int, kCharCount> copies{};
   for (char ch : rack) ++copies[Code(ch)];
   for (char ch : pattern)
     if (ch != '?') ++copies[Code(ch)];
   for (size_t ch = 0; ch <= ' '; ++ch) copies[ch] = static_cast<int>(kMaxFiledLength);
-  // Every blank lets the trie walk take any character, so a few keep it quick;
-  // a short list is quicker tested token by token.
-  if (shared.size() < kTrieWorthIt || blanks > kMaxTrieBlanks || trie_.empty()) {
-    std::erase_if(shared, [&](TokenId id) { return !LaidOut(Token(id), copies, blanks); });
-    return shared;
+  // Every blank lets the trie walk take any character, so a few keep it quick.
+  // The trie does not know places, so where the pattern has letters their
+  // shorter lists are quicker tested token by token.
+  const bool only_gaps = pattern.find_first_not_of('?') == std::string_view::npos;
+  if (only_gaps && filed.size() >= kTrieWorthIt && blanks <= kMaxTrieBlanks && !trie_.empty()) {
+    std::vector<TokenId> found;
+    VisitTrie(0, copies, blanks, pattern.size(), true, found);
+    SortIds(found, TokenCount());
+    return found;
   }
-  std::vector<TokenId> found;
-  VisitTrie(0, copies, blanks, pattern.size(), true, found);
-  SortIds(found, TokenCount());
-  return found;
+  // Each character the copies lack takes a blank, so a token with more such
+  // characters than blanks cannot fit; the mask test turns most of them away
+  // before their characters are read.
+  std::uint32_t held = 0;
+  for (size_t ch = 0; ch < kCharCount; ++ch)
+    if (copies[ch] > 0) held |= CharBit(static_cast<char>(ch));
+  std::vector<TokenId> shared;
+  for (TokenId id : filed)
+    if (FewBitsSet(masks_[id] & ~held, blanks)) shared.push_back(id);
+  KeepShared(pattern, filed, shared);
+  std::erase_if(shared, [&](TokenId id) { return !LaidOut(Token(id), copies, blanks); });
+  return shared;
 }
 
-std::vector<SearchIndex::TokenId> SearchIndex::SharedCandidates(
-    std::string_view pattern, std::span<const TokenId> filed) const {
-  std::vector<TokenId> shared(filed.begin(), filed.end());
-  if (shared.empty()) return shared;
+void SearchIndex::KeepShared(std::string_view pattern, std::span<const TokenId> filed,
+                             std::vector<TokenId>& ids) const {
+  if (ids.empty()) return;
   const LengthFile& file = lengths_[pattern.size()];
   const size_t n = file.ids.size();
-  for (size_t place = 0; place < pattern.size() && !shared.empty(); ++place) {
+  for (size_t place = 0; place < pattern.size() && !ids.empty(); ++place) {
     if (IsWildChar(pattern[place])) continue;
     const std::uint32_t* starts = &file.starts[place * kStartsPerPlace];
     const size_t c = Code(pattern[place]);
-    const TokenId* begin = &file.by_place[place * n + starts[c]];
-    const TokenId* end = &file.by_place[place * n + starts[c + 1]];
-    // The list filed is one of these; the rest are each searched for the few
-    // ids left, each search starting where the last one ended.
-    if (static_cast<size_t>(end - begin) == shared.size() && begin == filed.data()) continue;
-    size_t kept = 0;
-    for (TokenId id : shared) {
-      begin = GallopTo(begin, end, id);
-      if (begin == end) break;
-      if (*begin == id) shared[kept++] = id;
-    }
-    shared.resize(kept);
+    const std::span<const TokenId> run(&file.by_place[place * n + starts[c]],
+                                       starts[c + 1] - starts[c]);
+    if (run.data() == filed.data() && run.size() == filed.size()) continue;
+    ids.resize(Intersect(ids, run));
   }
-  return shared;
 }
 
 std::vector<SearchIndex::TokenId> SearchIndex::OutOfRackCandidates(std::string_view rack) const {

@@ -76,10 +76,10 @@ class SearchIndex {
     unsigned char ch = 0;
   };
 
-  // The ids of filed (a pattern's candidates without "*") that also hold the
-  // pattern's character at each of its other literal places; ascending.
-  std::vector<TokenId> SharedCandidates(std::string_view pattern,
-                                        std::span<const TokenId> filed) const;
+  // Keeps of ids (ascending, drawn from filed, a pattern's candidates without
+  // "*") those that hold the pattern's character at each literal place.
+  void KeepShared(std::string_view pattern, std::span<const TokenId> filed,
+                  std::vector<TokenId>& ids) const;
   void FileByLength();
   void BuildTrie();
   void FillTrieNode(const std::vector<TokenId>& order, std::string_view keys, size_t begin,
@@ -97,6 +97,7 @@ class SearchIndex {
   std::vector<size_t> token_starts_;  // TokenCount() + 1 offsets into chars_
   std::vector<LengthFile> lengths_;   // index = token length, up to kMaxFiledLength
   std::vector<TokenId> long_ids_;     // tokens longer than kMaxFiledLength
+  std::vector<std::uint32_t> masks_;  // per token, a bit for each character it holds
   std::vector<TrieNode> trie_;        // node 0 is the root
   std::vector<TokenId> trie_ids_;
 };
