@@ -1,5 +1,6 @@
 #include "core/indexed_search.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/attached_inspection.h"
@@ -15,7 +16,9 @@ bool IndexedWords::Collect(std::string_view pattern, std::string_view rack,
   const std::string_view tiles = Trimmed(rack);
   const PatternFit fit(pattern, tiles);
   if (fit.Places().empty()) return true;
-  for (SearchIndex::TokenId id : index_.PatternCandidates(pattern, tiles)) {
+  const std::vector<SearchIndex::TokenId> candidates = index_.PatternCandidates(pattern, tiles);
+  list.reserve(list.size() + std::min(candidates.size(), max_words));
+  for (SearchIndex::TokenId id : candidates) {
     if (list.size() > max_words) break;
     if (std::optional<std::string> word = fit.Listed(index_.Token(id)))
       list.push_back(std::move(*word));

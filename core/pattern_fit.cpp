@@ -1,5 +1,8 @@
 #include "core/pattern_fit.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <utility>
 
 #include "core/text_scan.h"
@@ -14,14 +17,25 @@ size_t Code(char c) {
 }  // namespace
 
 PatternFit::PatternFit(std::string_view pattern, std::string_view rack) : pattern_(pattern) {
-  for (size_t i = 0; i < pattern_.size(); ++i)
-    if (pattern_[i] == '?') places_.push_back(static_cast<int>(i));
+  plain_ = pattern_.find('*') == std::string::npos;
+  for (size_t i = 0; i < pattern_.size(); ++i) {
+    if (pattern_[i] == '?')
+      places_.push_back(static_cast<int>(i));
+    else if (IsWildChar(pattern_[i]))
+      plain_ = false;
+    else
+      letters_.push_back(i);
+  }
   for (char c : rack) ++rack_counts_[Code(c)];
   blanks_ = rack_counts_[Code('#')];
 }
 
 bool PatternFit::Matches(std::string_view word) const {
-  return word.size() == pattern_.size() && WildMatch(word, pattern_);
+  if (word.size() != pattern_.size()) return false;
+  if (!plain_) return WildMatch(word, pattern_);
+  // Of the same length, "?" takes any character and every other one only itself.
+  return std::all_of(letters_.begin(), letters_.end(),
+                     [&](size_t place) { return word[place] == pattern_[place]; });
 }
 
 bool PatternFit::Supplies(std::string& word, int given_place) const {
@@ -39,31 +53,39 @@ bool PatternFit::Supplies(std::string& word, int given_place) const {
   // Copies taken of each letter. Only the entries of the letters at the places
   // are cleared: clearing all of them would cost more than the test itself.
   std::array<int, 256> taken;
-  // Hands each place's letter a tile, mark(letter) when a blank supplies it;
-  // false at the first letter nothing is left for. A mark changes only its own
-  // place, after that place is counted.
-  auto supply = [&](auto mark) {
-    for (size_t i = first; i < last; ++i)
-      if (places_[i] != given_place) taken[Code(word[static_cast<size_t>(places_[i])])] = 0;
-    int blanks = blanks_;
-    for (size_t i = first; i < last; ++i) {
-      const int place = places_[i];
-      if (place == given_place) continue;
-      char& letter = word[static_cast<size_t>(place)];
-      if (taken[Code(letter)] < rack_counts_[Code(letter)]) {
-        ++taken[Code(letter)];
-      } else if (blanks > 0) {
-        --blanks;
-        mark(letter);
-      } else {
-        return false;
-      }
+  for (size_t i = first; i < last; ++i)
+    if (places_[i] != given_place) taken[Code(word[static_cast<size_t>(places_[i])])] = 0;
+  // Each place's letter takes a tile while the rack has a copy left, else a
+  // blank. The places blanks supply are marked once the word is known to fit,
+  // so a word that does not fit stays as it is.
+  constexpr int kNearPlaces = 64;
+  std::uint64_t near_marks = 0;  // a bit for each marked place below kNearPlaces
+  std::vector<int> far_marks;
+  int blanks = blanks_;
+  for (size_t i = first; i < last; ++i) {
+    const int place = places_[i];
+    if (place == given_place) continue;
+    const size_t letter = Code(word[static_cast<size_t>(place)]);
+    if (taken[letter] < rack_counts_[letter]) {
+      ++taken[letter];
+    } else if (blanks > 0) {
+      --blanks;
+      if (place < kNearPlaces)
+        near_marks |= std::uint64_t{1} << place;
+      else
+        far_marks.push_back(place);
+    } else {
+      return false;
     }
-    return true;
-  };
-  // Decided before anything is marked, so a word that does not fit stays as it is.
-  if (!supply([](char&) {})) return false;
-  supply([](char& letter) { letter = LowerChar(letter); });
+  }
+  for (; near_marks != 0; near_marks &= near_marks - 1) {
+    char& letter = word[static_cast<size_t>(std::countr_zero(near_marks))];
+    letter = LowerChar(letter);
+  }
+  for (int place : far_marks) {
+    char& letter = word[static_cast<size_t>(place)];
+    letter = LowerChar(letter);
+  }
   return true;
 }
 

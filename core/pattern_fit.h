@@ -56,6 +56,10 @@ class PatternFit {
  private:
   std::string pattern_;
   std::vector<int> places_;
+  // Without "*" or wildcards other than "?", the places of the other characters,
+  // each matching only itself.
+  bool plain_ = false;
+  std::vector<size_t> letters_;
   std::array<int, 256> rack_counts_{};
   int blanks_ = 0;
 };

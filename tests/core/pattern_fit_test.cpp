@@ -33,6 +33,17 @@ TEST(PatternFit, WordFitsPattern) {
       // Letters compare exactly.
       {"CAT", "CA", "??t", false, "CAT"},
       {"CAT", "ca", "??T", false, "CAT"},
+      // Wildcards other than "?" keep their meaning at the letter places.
+      {"CAT", "A", "C@T", true, "CAT"},
+      {"C1T", "", "C#T", true, "C1T"},
+      {"CAT", "", "C#T", false, "CAT"},
+      {"CAT", "A", "C?*", true, "CAT"},
+      {"COT", "A", "C?*", false, "COT"},
+      // Blanks far into a long segment are marked like the first ones.
+      {"B" + std::string(69, 'A'), std::string(68, 'A') + "##", std::string(70, '?'), true,
+       "b" + std::string(68, 'A') + "a"},
+      {"B" + std::string(69, 'A'), std::string(68, 'A') + "#", std::string(70, '?'), false,
+       "B" + std::string(69, 'A')},
   };
   for (const Case& c : cases) {
     std::string word = c.word;
