@@ -227,18 +227,32 @@ std::vector<ResultRow> AddAttachedResults(const BoardModel& board,
   const RowImage main_image = WordImage(direction);
   const RowImage cross_image = WordImage(cross_direction);
   const Cell start{selection.left, selection.top};
+  // A cross-word depends only on the letter at its place, so each cross place
+  // scores each of its letters once (slot kNoLetter: the word ends before it).
+  constexpr size_t kNoLetter = 256;
+  constexpr int kUnscored = std::numeric_limits<int>::min();
+  std::vector<std::array<int, kNoLetter + 1>> cross_points(places.grid.size());
+  for (auto& points : cross_points) points.fill(kUnscored);
   std::vector<ResultRow> rows;
+  rows.reserve(main_list.size() * (1 + places.grid.size()));
   for (const std::string& word : main_list) {
-    const std::string caption(Trimmed(word));
-    rows.push_back({caption, ScoreWord(board, start, caption, direction),
-                    static_cast<int>(word.size()), main_image});
+    std::string caption(Trimmed(word));
+    const int points = ScoreWord(board, start, caption, direction);
+    rows.push_back({std::move(caption), points, static_cast<int>(word.size()), main_image});
     for (size_t k = 0; k < places.grid.size(); ++k) {
       const CrossPlace& at = places.grid[k];
       std::string cross = places.patterns[k];
       const auto place = static_cast<size_t>(at.place);
-      if (place < word.size()) cross[CrossGap(cross)] = word[place];
-      rows.push_back({cross, ScoreWord(board, at.start, cross, cross_direction),
-                      static_cast<int>(cross.size()), cross_image});
+      size_t slot = kNoLetter;
+      if (place < word.size()) {
+        cross[CrossGap(cross)] = word[place];
+        slot = Code(word[place]);
+      }
+      int& cross_score = cross_points[k][slot];
+      if (cross_score == kUnscored)
+        cross_score = ScoreWord(board, at.start, cross, cross_direction);
+      const int length = static_cast<int>(cross.size());
+      rows.push_back({std::move(cross), cross_score, length, cross_image});
     }
   }
   return rows;

@@ -141,6 +141,33 @@ TEST(AttachedInspection, RefinementKeepsCandidateOrderAndCounts) {
   EXPECT_EQ(run.rows[2], (ResultRow{"ON", 2, 2, RowImage::kDownWord}));
 }
 
+TEST(AttachedInspection, EachRowScoresItsOwnLetters) {
+  // The first empty cell is a double letter square; the same letter at both
+  // places, a blank's letter and a repeated word each score where they lie.
+  struct Listed {
+    std::string word;
+    int points;
+    std::string first_cross;
+    int first_points;
+    std::string second_cross;
+    int second_points;
+  };
+  const Listed listed[] = {
+      {"HOT", 10, "OH", 9, "ON", 2}, {"OOT", 4, "OO", 3, "ON", 2},  {"EHT", 7, "OE", 3, "HN", 5},
+      {"hOT", 2, "Oh", 1, "ON", 2},  {"HOT", 10, "OH", 9, "ON", 2},
+  };
+  std::vector<std::string> main_list;
+  std::vector<ResultRow> rows;
+  for (const Listed& l : listed) {
+    main_list.push_back(l.word);
+    rows.push_back({l.word, l.points, 3, RowImage::kAcrossWord});
+    rows.push_back({l.first_cross, l.first_points, 2, RowImage::kDownWord});
+    rows.push_back({l.second_cross, l.second_points, 2, RowImage::kDownWord});
+  }
+  EXPECT_EQ(AddAttachedResults(TwoCrossBoard(), main_list, "??T", Direction::kAcross, {3, 7, 5, 7}),
+            rows);
+}
+
 TEST(AttachedInspection, MainWordDownGetsCrossWordsAcross) {
   BoardModel board;
   board.SetCell(7, 8, "A");
