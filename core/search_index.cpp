@@ -246,13 +246,19 @@ std::vector<SearchIndex::TokenId> SearchIndex::PatternCandidates(std::string_vie
     SortIds(found, TokenCount());
     return found;
   }
+  std::vector<TokenId> shared;
+  if (blanks >= static_cast<int>(std::count(pattern.begin(), pattern.end(), '?'))) {
+    // Blanks enough for every gap rule out no token.
+    shared.assign(filed.begin(), filed.end());
+    KeepShared(pattern, filed, shared);
+    return shared;
+  }
   // Each character the copies lack takes a blank, so a token with more such
   // characters than blanks cannot fit; the mask test turns most of them away
   // before their characters are read.
   std::uint32_t held = 0;
   for (size_t ch = 0; ch < kCharCount; ++ch)
     if (copies[ch] > 0) held |= CharBit(static_cast<char>(ch));
-  std::vector<TokenId> shared;
   for (TokenId id : filed)
     if (FewBitsSet(masks_[id] & ~held, blanks)) shared.push_back(id);
   KeepShared(pattern, filed, shared);
