@@ -26,8 +26,16 @@ PatternFit::PatternFit(std::string_view pattern, std::string_view rack) : patter
     else
       letters_.push_back(i);
   }
-  for (char c : rack) ++rack_counts_[Code(c)];
-  blanks_ = rack_counts_[Code('#')];
+  slot_counts_.assign(1, 0);
+  for (char c : rack) {
+    std::uint16_t& slot = slots_[Code(c)];
+    if (slot == 0) {
+      slot = static_cast<std::uint16_t>(slot_counts_.size());
+      slot_counts_.push_back(0);
+    }
+    ++slot_counts_[slot];
+  }
+  blanks_ = static_cast<int>(std::count(rack.begin(), rack.end(), '#'));
 }
 
 bool PatternFit::Matches(std::string_view word) const {
@@ -50,11 +58,17 @@ bool PatternFit::Supplies(std::string& word, int given_place) const {
   while (first < last && !needed(first)) ++first;
   while (last > first && !needed(last - 1)) --last;
 
-  // Copies taken of each letter. Only the entries of the letters at the places
-  // are cleared: clearing all of them would cost more than the test itself.
-  std::array<int, 256> taken;
-  for (size_t i = first; i < last; ++i)
-    if (places_[i] != given_place) taken[Code(word[static_cast<size_t>(places_[i])])] = 0;
+  // Copies taken of each of the rack's characters, by slot; slot 0, for every
+  // character the rack lacks, never has a copy to take. A rack of few
+  // characters, as racks are, needs no allocation.
+  constexpr size_t kFewSlots = 16;
+  std::array<int, kFewSlots> few_taken{};
+  std::vector<int> many_taken;
+  int* taken = few_taken.data();
+  if (slot_counts_.size() > kFewSlots) {
+    many_taken.assign(slot_counts_.size(), 0);
+    taken = many_taken.data();
+  }
   // Each place's letter takes a tile while the rack has a copy left, else a
   // blank. The places blanks supply are marked once the word is known to fit,
   // so a word that does not fit stays as it is.
@@ -65,9 +79,9 @@ bool PatternFit::Supplies(std::string& word, int given_place) const {
   for (size_t i = first; i < last; ++i) {
     const int place = places_[i];
     if (place == given_place) continue;
-    const size_t letter = Code(word[static_cast<size_t>(place)]);
-    if (taken[letter] < rack_counts_[letter]) {
-      ++taken[letter];
+    const size_t slot = slots_[Code(word[static_cast<size_t>(place)])];
+    if (taken[slot] < slot_counts_[slot]) {
+      ++taken[slot];
     } else if (blanks > 0) {
       --blanks;
       if (place < kNearPlaces)

@@ -3,6 +3,7 @@
 // have the pattern's letters at its letter places, and the rack must supply the
 // word's letters at the "?" places. A "#" in the rack is a blank.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,7 +61,10 @@ class PatternFit {
   // each matching only itself.
   bool plain_ = false;
   std::vector<size_t> letters_;
-  std::array<int, 256> rack_counts_{};
+  // Per character, its slot among the rack's distinct characters (from 1; 0
+  // for one the rack lacks), and per slot the rack's copies.
+  std::array<std::uint16_t, 256> slots_{};
+  std::vector<int> slot_counts_;
   int blanks_ = 0;
 };
 

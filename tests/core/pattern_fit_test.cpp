@@ -39,6 +39,11 @@ TEST(PatternFit, WordFitsPattern) {
       {"CAT", "", "C#T", false, "CAT"},
       {"CAT", "A", "C?*", true, "CAT"},
       {"COT", "A", "C?*", false, "COT"},
+      // A rack of many different letters.
+      {"QUIZ", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "????", true, "QUIZ"},
+      {"QUIZ", "ABCDEFGHIJKLMNOPQRSTUVWXY#", "????", true, "QUIz"},
+      {"QUIZZ", "ABCDEFGHIJKLMNOPQRSTUVWXYZ#", "?????", true, "QUIZz"},
+      {"QUIZZ", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "?????", false, "QUIZZ"},
       // Blanks far into a long segment are marked like the first ones.
       {"B" + std::string(69, 'A'), std::string(68, 'A') + "##", std::string(70, '?'), true,
        "b" + std::string(68, 'A') + "a"},
