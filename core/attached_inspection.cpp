@@ -86,13 +86,23 @@ bool FileByLetter(const std::vector<std::string>& main_list, std::string_view ma
                   int place, const std::vector<char>& letters, std::string_view rack,
                   std::vector<std::string>& filtered, PumpPacer& pacer, size_t max_words) {
   const PatternFit fit(UpperCase(main_pattern), Trimmed(rack));
+  const auto at = static_cast<size_t>(place);
+  // Words filed under a letter no candidate has are never taken, so they are
+  // not tested.
+  std::array<bool, 256> wanted{};
+  for (char letter : letters) wanted[Code(UpperChar(letter))] = true;
   std::array<std::vector<size_t>, 256> by_letter;
   for (size_t i = 0; i < main_list.size(); ++i) {
-    std::string upper = UpperCase(main_list[i]);
-    if (fit.Matches(upper) && fit.Supplies(upper, place))
-      by_letter[Code(upper[static_cast<size_t>(place)])].push_back(i);
+    const std::string& word = main_list[i];
+    if (at < word.size() && wanted[Code(UpperChar(word[at]))]) {
+      std::string upper = UpperCase(word);
+      if (fit.Matches(upper) && fit.Supplies(upper, place)) by_letter[Code(upper[at])].push_back(i);
+    }
     if (!pacer.Step()) return false;
   }
+  size_t taken = 0;
+  for (char letter : letters) taken += by_letter[Code(UpperChar(letter))].size();
+  filtered.reserve(filtered.size() + std::min(taken, max_words));
   for (char letter : letters) {
     for (size_t i : by_letter[Code(UpperChar(letter))]) filtered.push_back(main_list[i]);
     if (filtered.size() > max_words) return true;
