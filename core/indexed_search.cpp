@@ -20,8 +20,13 @@ bool IndexedWords::Collect(std::string_view pattern, std::string_view rack,
   list.reserve(list.size() + std::min(candidates.size(), max_words));
   for (SearchIndex::TokenId id : candidates) {
     if (list.size() > max_words) break;
-    if (std::optional<std::string> word = fit.Listed(index_.Token(id)))
-      list.push_back(std::move(*word));
+    // Most candidates fit, so each is written where it is kept, and taken back
+    // when the rack cannot supply it.
+    const std::string_view token = index_.Token(id);
+    if (fit.Matches(token)) {
+      list.emplace_back(token);
+      if (!fit.Supplies(list.back())) list.pop_back();
+    }
     if (!pacer.Step()) return false;
   }
   return true;
