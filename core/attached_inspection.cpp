@@ -243,26 +243,34 @@ std::vector<ResultRow> AddAttachedResults(const BoardModel& board,
   constexpr int kUnscored = std::numeric_limits<int>::min();
   std::vector<std::array<int, kNoLetter + 1>> cross_points(places.grid.size());
   for (auto& points : cross_points) points.fill(kUnscored);
+  std::vector<size_t> gaps;
+  for (const std::string& cross : places.patterns) gaps.push_back(CrossGap(cross));
+  // Every row is written where the list keeps it.
   std::vector<ResultRow> rows;
   rows.reserve(main_list.size() * (1 + places.grid.size()));
   for (const std::string& word : main_list) {
-    std::string caption(Trimmed(word));
-    const int points = ScoreWord(board, start, caption, direction);
-    rows.push_back({std::move(caption), points, static_cast<int>(word.size()), main_image});
+    ResultRow& main_row = rows.emplace_back();
+    main_row.word.assign(Trimmed(word));
+    main_row.points = ScoreWord(board, start, main_row.word, direction);
+    main_row.length = static_cast<int>(word.size());
+    main_row.image = main_image;
     for (size_t k = 0; k < places.grid.size(); ++k) {
       const CrossPlace& at = places.grid[k];
-      std::string cross = places.patterns[k];
+      ResultRow& cross_row = rows.emplace_back();
+      std::string& cross = cross_row.word;
+      cross = places.patterns[k];
       const auto place = static_cast<size_t>(at.place);
       size_t slot = kNoLetter;
       if (place < word.size()) {
-        cross[CrossGap(cross)] = word[place];
+        cross[gaps[k]] = word[place];
         slot = Code(word[place]);
       }
       int& cross_score = cross_points[k][slot];
       if (cross_score == kUnscored)
         cross_score = ScoreWord(board, at.start, cross, cross_direction);
-      const int length = static_cast<int>(cross.size());
-      rows.push_back({std::move(cross), cross_score, length, cross_image});
+      cross_row.points = cross_score;
+      cross_row.length = static_cast<int>(cross.size());
+      cross_row.image = cross_image;
     }
   }
   return rows;
