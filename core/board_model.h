@@ -1,6 +1,7 @@
 #pragma once
 // The board's contents: 15x15 cell texts, addressed by (column, row). The
 // window shows this model; files, imports and the credits write it.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -12,8 +13,14 @@
 namespace gw {
 
 // A cell is empty when its text, trimmed of characters with codes 0 to 32, is
-// empty. Scoring, pattern reading and painting all use this one rule.
-bool IsEmptyCellText(std::string_view text);
+// empty. Scoring, pattern reading and painting all use this one rule. Inline:
+// scoring asks it for every cell of every listed word.
+inline bool IsEmptyCellText(std::string_view text) {
+  // Trimmed to nothing exactly when no character is above the space; a letter
+  // usually comes first, so the answer is mostly known at once.
+  return std::none_of(text.begin(), text.end(),
+                      [](char c) { return static_cast<unsigned char>(c) > 32; });
+}
 
 // Whether the cell lies on the 15x15 board.
 constexpr bool OnBoard(Cell cell) {
