@@ -259,8 +259,13 @@ std::vector<SearchIndex::TokenId> SearchIndex::PatternCandidates(std::string_vie
   std::uint32_t held = 0;
   for (size_t ch = 0; ch < kCharCount; ++ch)
     if (copies[ch] > 0) held |= CharBit(static_cast<char>(ch));
-  for (TokenId id : filed)
-    if (FewBitsSet(masks_[id] & ~held, blanks)) shared.push_back(id);
+  shared.resize(filed.size());
+  size_t kept = 0;
+  for (TokenId id : filed) {
+    shared[kept] = id;
+    kept += FewBitsSet(masks_[id] & ~held, blanks) ? size_t{1} : size_t{0};
+  }
+  shared.resize(kept);
   KeepShared(pattern, filed, shared);
   std::erase_if(shared, [&](TokenId id) { return !LaidOut(Token(id), copies, blanks); });
   return shared;
