@@ -92,10 +92,12 @@ bool FileByLetter(const std::vector<std::string>& main_list, std::string_view ma
   std::array<bool, 256> wanted{};
   for (char letter : letters) wanted[Code(UpperChar(letter))] = true;
   std::array<std::vector<size_t>, 256> by_letter;
+  std::string upper;  // each tested word upper-cased, in one buffer
   for (size_t i = 0; i < main_list.size(); ++i) {
     const std::string& word = main_list[i];
     if (at < word.size() && wanted[Code(UpperChar(word[at]))]) {
-      std::string upper = UpperCase(word);
+      upper.assign(word);
+      for (char& c : upper) c = UpperChar(c);
       if (fit.Matches(upper) && fit.Supplies(upper, place)) by_letter[Code(upper[at])].push_back(i);
     }
     if (!pacer.Step()) return false;
