@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/move_generator.h"
+#include "core/move_score.h"
 
 namespace gw {
 namespace {
@@ -80,28 +80,23 @@ class SpanPlays {
     move.row = static_cast<std::uint8_t>(first.row);
     move.down = squares_.direction == Direction::kDown;
     move.length = static_cast<std::uint8_t>(span_.end - span_.first);
-    int main = 0;
-    int word_multiplier = 1;
-    int cross = 0;
+    RunningScore score;
     for (int i = span_.first; i < span_.end; ++i) {
       const MoveSquare& square = line_[i];
       char& letter = move.word[static_cast<std::size_t>(i - span_.first)];
       if (square.tile != 0) {
         letter = square.tile;
-        main += LetterValue(letter);
+        score.AddBoardTile(letter);
         continue;
       }
       letter = letters[static_cast<std::size_t>(i - span_.first)];
       if (i == blank_at) letter = static_cast<char>(letter - 'A' + 'a');
-      const int value = LetterValue(letter) * square.letter_multiplier;
-      main += value;
-      word_multiplier *= square.word_multiplier;
-      if (square.has_cross) cross += (square.cross_points + value) * square.word_multiplier;
+      score.AddPlaced(square, letter);
       const Cell cell = LineCell(squares_.direction, line_index_, i);
       move.tiles[move.tile_count++] = {static_cast<std::uint8_t>(cell.column),
                                        static_cast<std::uint8_t>(cell.row), letter};
     }
-    move.points = main * word_multiplier + cross + kAllTilesBonus;
+    move.points = score.Points();
   }
 
   const MoveSquares& squares_;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "core/move_generator.h"
+#include "core/move_score.h"
 
 namespace gw {
 namespace {
@@ -32,8 +32,8 @@ int BestOnSlots(const RackValueSums& sums, const std::array<int, 4>& slots) {
 int SpanBound(const Span& span, const RackValueSums& sums) {
   const int main =
       span.word_multiplier * (span.board_points + BestOnSlots(sums, span.letter_slots));
-  const int bonus = span.placed == static_cast<int>(kRackCapacity) ? kAllTilesBonus : 0;
-  return main + BestOnSlots(sums, span.cross_slots) + span.cross_points + bonus;
+  return main + BestOnSlots(sums, span.cross_slots) + span.cross_points +
+         AllTilesBonus(span.placed);
 }
 
 // Adds the square to the span; false when no tile can go there or max_tiles

@@ -8,18 +8,11 @@
 #include "core/full_rack_plays.h"
 #include "core/left_parts.h"
 #include "core/move_bound.h"
+#include "core/move_score.h"
 #include "core/move_squares.h"
 
 namespace gw {
 namespace {
-
-// The points of the tiles laid so far, built up as the search goes deeper.
-struct RunningScore {
-  int main = 0;  // the main word's letters, before its word premiums
-  int word_multiplier = 1;
-  int cross = 0;  // every finished cross-word
-  int placed = 0;
-};
 
 // Where found moves go. With a count, keeps the points of the best `count`
 // found so far, and turns away moves that can no longer be among them.
@@ -141,10 +134,8 @@ class LineSearch {
       const char letter = part.letters[static_cast<std::size_t>(i)];
       word_[static_cast<std::size_t>(position)] = letter;
       placed_[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(position);
-      score.main += LetterValue(letter) * square.letter_multiplier;
-      score.word_multiplier *= square.word_multiplier;
+      score.AddPlaced(square, letter);
     }
-    score.placed = part.length;
     return score;
   }
 
@@ -190,7 +181,7 @@ class LineSearch {
     const std::uint32_t node_letters = node_letters_[node];
     if (((node_letters >> letter) & 1u) == 0) return;
     word_[static_cast<std::size_t>(position)] = tile;
-    score.main += LetterValue(tile);
+    score.AddBoardTile(tile);
     Advance(position, arcs_[node + LettersBelow(node_letters, letter)], score);
   }
 
@@ -198,11 +189,7 @@ class LineSearch {
     const MoveSquare& square = line_[position];
     word_[static_cast<std::size_t>(position)] = letter;
     placed_[static_cast<std::size_t>(score.placed)] = static_cast<std::uint8_t>(position);
-    const int value = LetterValue(letter) * square.letter_multiplier;
-    score.main += value;
-    score.word_multiplier *= square.word_multiplier;
-    if (square.has_cross) score.cross += (square.cross_points + value) * square.word_multiplier;
-    ++score.placed;
+    score.AddPlaced(square, letter);
     Advance(position, arc, score);
   }
 
@@ -221,10 +208,10 @@ class LineSearch {
     const bool down = squares_.direction == Direction::kDown;
     // A lone tile that also makes an across word is listed across only.
     if (down && score.placed == 1 && line_[placed_[0]].has_cross) return;
-    const int bonus = score.placed == static_cast<int>(kRackCapacity) ? kAllTilesBonus : 0;
-    Move* move = sink_.Take(score.main * score.word_multiplier + score.cross + bonus);
+    const int points = score.Points();
+    Move* move = sink_.Take(points);
     if (move == nullptr) return;
-    move->points = score.main * score.word_multiplier + score.cross + bonus;
+    move->points = points;
     const Cell first = LineCell(squares_.direction, line_index_, start_);
     move->column = static_cast<std::uint8_t>(first.column);
     move->row = static_cast<std::uint8_t>(first.row);
